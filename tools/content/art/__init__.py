@@ -1,0 +1,1 @@
+"""The picture pipeline: SVG drawings in, packed atlases and preview sheets out."""
