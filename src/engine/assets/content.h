@@ -47,7 +47,8 @@ public:
     void ReleaseUnused();
 
 private:
-    std::shared_ptr<void> Cached(std::type_index type, std::string_view name, FunctionRef<std::shared_ptr<void>()> load);
+    std::shared_ptr<void> Cached(std::type_index type, std::string_view name,
+                                 FunctionRef<std::shared_ptr<void>()> load);
 
     std::filesystem::path share;
     std::map<std::string, std::string, std::less<>> supplied;

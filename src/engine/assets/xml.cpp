@@ -9,7 +9,8 @@ constexpr int deepestNesting = 100;
 
 class Converter {
 public:
-    Converter(std::string_view bytes, std::string_view name) : bytes(bytes), file(std::make_shared<std::string>(name)) {}
+    Converter(std::string_view bytes, std::string_view name)
+        : bytes(bytes), file(std::make_shared<std::string>(name)) {}
 
     /// Offsets must be asked for in rising order.
     int LineAt(ptrdiff_t offset) {

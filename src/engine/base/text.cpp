@@ -1,8 +1,7 @@
 #include "engine/base/text.h"
 
-#include <fmt/ranges.h>
-
 #include <charconv>
+#include <fmt/ranges.h>
 
 #include "engine/base/error.h"
 

@@ -14,6 +14,7 @@
 namespace quillabo {
 
 struct Fiber;
+Owner OwnerOf(const Fiber& fiber);
 
 class [[nodiscard]] Routine {
 public:
@@ -125,8 +126,6 @@ private:
     ScopedListener listener;
     bool raised = false;
 };
-
-Owner OwnerOf(const Fiber& fiber);
 
 /// A routine that has been started. Awaiting it waits for its end; dropping it lets the routine run on.
 class RoutineHandle {

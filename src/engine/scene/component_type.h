@@ -38,7 +38,8 @@ private:
 #define QUILLABO_JOIN(a, b) QUILLABO_JOIN_(a, b)
 #define QUILLABO_AT_STARTUP [[maybe_unused]] static const bool QUILLABO_JOIN(registered, __COUNTER__)
 
-/// `QUILLABO_COMPONENT(SpriteDrag);` or, with a tag other than its name, `QUILLABO_COMPONENT(SpriteRenderer, "Sprite");`
+/// `QUILLABO_COMPONENT(SpriteDrag);` or, with a tag other than its name, `QUILLABO_COMPONENT(SpriteRenderer,
+/// "Sprite");`
 #define QUILLABO_COMPONENT(Class, ...) \
     QUILLABO_AT_STARTUP =              \
         ::quillabo::ComponentType::Register(::quillabo::ComponentType::Of<Class>() __VA_OPT__(, ) __VA_ARGS__)

@@ -193,8 +193,9 @@ void Object::SendMessage(std::string_view method, Argument argument, Receiver re
 }
 
 bool Object::Understands(std::string_view method) const {
-    return description().HasMethod(method) ||
-           std::ranges::any_of(m_components, [&](auto& component) { return component->description().HasMethod(method); });
+    return description().HasMethod(method) || std::ranges::any_of(m_components, [&](auto& component) {
+               return component->description().HasMethod(method);
+           });
 }
 
 void Object::Call(const Binding& binding, Argument argument) {

@@ -14,7 +14,8 @@ Vec3 ToEuler(Quat rotation) {
     glm::mat3 m = glm::mat3_cast(rotation);
     float sinX = -m[2][1];
     // Seen edge-on, the turns about y and z are one and the same: give all of it to z.
-    if (std::abs(sinX) > 0.99999f) return glm::degrees(Vec3(std::copysign(pi / 2, sinX), 0, std::atan2(-m[1][0], m[0][0])));
+    if (std::abs(sinX) > 0.99999f)
+        return glm::degrees(Vec3(std::copysign(pi / 2, sinX), 0, std::atan2(-m[1][0], m[0][0])));
     return glm::degrees(Vec3(std::asin(sinX), std::atan2(m[2][0], m[2][2]), std::atan2(m[0][1], m[1][1])));
 }
 

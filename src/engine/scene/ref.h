@@ -58,7 +58,9 @@ public:
 
     template <class U>
         requires(is<U> || standsFor<U>)
-    Ref(U* target) : held(!target ? Handle() : is<U> ? target->handle() : target->handle().OfObject()) {}
+    Ref(U* target) : held(!target ? Handle()
+                          : is<U> ? target->handle()
+                                  : target->handle().OfObject()) {}
 
     template <class U>
         requires(is<U> || standsFor<U>)

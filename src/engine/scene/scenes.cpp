@@ -31,8 +31,9 @@ bool Scenes::Exists(std::string_view scene) const {
 
 void Scenes::Load(std::string scene) {
     pendingName = std::move(scene);
-    pending = std::async(std::launch::async,
-                         [&content = world.Get<Content>(), file = FileOf(pendingName)] { return LoadXml(content, file); });
+    pending = std::async(std::launch::async, [&content = world.Get<Content>(), file = FileOf(pendingName)] {
+        return LoadXml(content, file);
+    });
 }
 
 void Scenes::LoadNow(const std::string& scene) {
