@@ -10,7 +10,7 @@ Handle Handle::OfObject() const {
 }
 
 void Handle::ThrowNull(std::string_view type) const {
-    throw Error("used a {} that {}", type, table ? "has been destroyed" : "is not there");
+    throw Error("the {} being used {}", type, table ? "has been destroyed" : "is not there");
 }
 
 bool Entity::Guard(FunctionRef<void()> code) const {
