@@ -59,6 +59,8 @@ void Scenes::Enter(const std::string& scene, const XmlNode& document) {
         for (const XmlNode& node : document.children)
             node.name == "Edit" ? builder.AddContent(bench, node) : void(builder.AddObject(bench, node));
     });
+    // Only now, so that what both scenes use is not loaded twice.
+    world.Get<Content>().ReleaseUnused();
     onLoaded.Raise();
 }
 
