@@ -1,17 +1,16 @@
 // What dragging a sprite and dragging an interface element have in common: the settings, the damped follow, the probe
 // for what lies underneath and the ways of going back. SpriteDrag and CanvasDrag add the pointer and the events.
+//
+// Hover and drop messages bring the dragged `Ref<Object>` to what was hit, and the `ColliderList` to the drag's own
+// object.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 
 namespace quillabo {
 
 class Camera;
-class Collider2D;
-
-/// What a probe found, nearest first: the argument of the hover and drop messages that a drag sends to itself.
-using ColliderList = std::vector<Ref<Collider2D>>;
 
 class DragBase : public Component {
 public:
@@ -82,9 +81,9 @@ protected:
     void Settle();
 
     void Probe(LayerMask mask, float depth, ColliderList& hits) const;
-    bool IsOwn(const Ref<Collider2D>& hit) const;
+    bool IsOwn(const Ref<Collider>& hit) const;
     /// Sends a message, with the dragged object, to every hit but this object.
-    void Notify(std::span<const Ref<Collider2D>> hits, std::string_view method, Ref<Object> dragged) const;
+    void Notify(std::span<const Ref<Collider>> hits, std::string_view method, Ref<Object> dragged) const;
 
     static bool IsTweened(DragBackEffect effect);
     static bool Destroys(DragBackEffect effect);

@@ -5,7 +5,7 @@
 
 namespace quillabo {
 
-class Collider2D;
+class Collider;
 
 class HandleTarget : public Component {
 public:
@@ -13,7 +13,7 @@ public:
 
     /// The child "Arrow" and the object's own collider, if it has them; found when the component starts.
     Ref<Object> arrow;
-    Ref<Collider2D> col;
+    Ref<Collider> col;
 
     std::string userData;
     int userInteger = 0;

@@ -8,7 +8,7 @@
 namespace quillabo {
 
 class Camera;
-class Collider2D;
+class Collider;
 class World;
 
 namespace InputUtil {
@@ -22,7 +22,7 @@ bool CheckMouseOnCanvas(World& world);
 
 /// Without a camera these two look through the main one.
 Vec3 PointerInWorld(World& world, Ref<Camera> camera = nullptr);
-Ref<Collider2D> ColliderUnderPointer(World& world, LayerMask mask, Ref<Camera> camera = nullptr);
+Ref<Collider> ColliderUnderPointer(World& world, LayerMask mask, Ref<Camera> camera = nullptr);
 
 }  // namespace InputUtil
 }  // namespace quillabo

@@ -83,7 +83,7 @@ private:
     Vec3 PointerAtTargetDepth() const;
     void SendHover();
     void SendDrop();
-    std::span<const Ref<Collider2D>> Addressees(const ColliderList& hits) const;
+    std::span<const Ref<Collider>> Addressees(const ColliderList& hits) const;
     void Lift();
     void RestoreSorting();
 

@@ -35,13 +35,13 @@ public:
     std::vector<Ref<Object>> specifiedTargetIndicators;
     Ref<SpriteDrag> dragger;
 
-    void AddSpecifiedTarget(Ref<Collider2D> target, Ref<Object> indicator = nullptr);
+    void AddSpecifiedTarget(Ref<Collider> target, Ref<Object> indicator = nullptr);
     /// `target` is a collider, an object or any other component on it. Mind that it is destroyed by default.
     template <class T>
     void RemoveSpecifiedTarget(Ref<T> target, bool destroy = true) {
         Remove(ColliderOf(target), destroy);
     }
-    bool IsSpecifiedTarget(Ref<Collider2D> collider) const;
+    bool IsSpecifiedTarget(Ref<Collider> collider) const;
     int targetCount() const { return static_cast<int>(specifiedTargets.size()); }
     int TotalSpecifiedTargetCount() const { return totalSpecifiedTargetCount; }
     int RemovedSpecifiedTargetCount() const { return removedSpecifiedTargetCount; }
@@ -62,30 +62,30 @@ protected:
 
 private:
     struct Indicator {
-        Ref<Collider2D> target;
+        Ref<Collider> target;
         Ref<Object> object;
     };
 
     template <class T>
-    static Ref<Collider2D> ColliderOf(Ref<T> target) {
-        if constexpr (std::is_convertible_v<T*, Collider2D*>) {
+    static Ref<Collider> ColliderOf(Ref<T> target) {
+        if constexpr (std::is_convertible_v<T*, Collider*>) {
             return target;
         } else {
             return ColliderOn(target);
         }
     }
-    static Ref<Collider2D> ColliderOn(Ref<Object> object);
+    static Ref<Collider> ColliderOn(Ref<Object> object);
 
     void OnPick();
     void OnTouchMove(const ColliderList& hits);
     void OnDrop(const ColliderList& hits);
-    Ref<Collider2D> FirstTarget(const ColliderList& hits) const;
-    void Remove(Ref<Collider2D> target, bool destroy);
-    void AddIndicator(Ref<Collider2D> target, Ref<Object> indicator);
-    void ShowIndicator(Ref<Collider2D> target, bool visible);
+    Ref<Collider> FirstTarget(const ColliderList& hits) const;
+    void Remove(Ref<Collider> target, bool destroy);
+    void AddIndicator(Ref<Collider> target, Ref<Object> indicator);
+    void ShowIndicator(Ref<Collider> target, bool visible);
 
     std::vector<Indicator> m_indicators;
-    Ref<Collider2D> m_hoveringCollider;
+    Ref<Collider> m_hoveringCollider;
     int totalSpecifiedTargetCount = 0, removedSpecifiedTargetCount = 0;
 };
 

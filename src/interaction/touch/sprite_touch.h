@@ -5,7 +5,7 @@
 
 namespace quillabo {
 
-class Collider2D;
+class Collider;
 
 class SpriteTouch : public Component {
 public:
@@ -26,10 +26,10 @@ public:
 
 private:
     void Update() override;
-    Ref<Collider2D> collider() const;
+    Ref<Collider> collider() const;
     bool IsUnderPointer() const;
 
-    mutable Ref<Collider2D> m_col;
+    mutable Ref<Collider> m_col;
     bool m_isDown = false;
     double m_downTime = 0;
 };
