@@ -17,9 +17,13 @@ function(quillabo_layer name below)
     endif()
 endfunction()
 
+# CMake links the object files of a library that is named directly by itself, which would make them two of each.
+add_library(whole_game INTERFACE)
+target_link_libraries(whole_game INTERFACE host)
+
 # A program that holds the whole game.
 function(quillabo_program name)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE host)
+    target_link_libraries(${name} PRIVATE whole_game)
     add_dependencies(${name} content)
 endfunction()

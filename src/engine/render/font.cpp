@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ft2build.h>
+#include <utility>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
