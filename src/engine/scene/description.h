@@ -85,6 +85,9 @@ public:
         AddMethod(new MemberMethod<C, Result, Params...>(name, method));
     }
 
+    /// Runs before the component is added to an object, to add those that it cannot be without.
+    void (*prepare)(Object&) = nullptr;
+
     const FieldInfo* FindField(std::string_view name) const;
     bool HasMethod(std::string_view name) const;
     /// Offers each method of that name to `call` until one is taken.

@@ -173,6 +173,7 @@ Object* Object::Search(Among among, FunctionRef<bool(Object&)> visit) const {
 }
 
 Component& Object::Add(const ComponentType& type) {
+    if (type.description.prepare) type.description.prepare(*this);
     Component& component = *m_components.emplace_back(type.Create());
     component.m_object = this;
     component.m_type = &type;
