@@ -1,0 +1,51 @@
+// What the small dialogs share: a mask and a body that are invisible until shown, and a pause that lasts until the
+// dialog has gone again.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quillabo {
+
+class Image;
+class Text;
+
+class Dialog : public Component {
+public:
+    static void Describe(Description& d);
+
+    Ref<Image> mask;
+    Ref<Object> container;
+
+protected:
+    /// Null if the template is not packaged.
+    static Ref<Object> Make(World& world, std::string_view name, Ref<Object> parent);
+
+    void Awake() override;
+    void Dim();
+};
+
+/// A question with two buttons. It takes one answer, and hands it over when it has gone.
+class QuestionDialog : public Dialog {
+public:
+    using Answer = std::function<void(bool yes)>;
+
+    static void Describe(Description& d);
+
+    Ref<Text> txtInfo;
+    Event<bool> OnCallBack;
+
+    void OnClickYES() { Take(true); }
+    void OnClickNO() { Take(false); }
+    void Close();
+
+protected:
+    /// The callback is skipped if `asker` is gone by then.
+    void Ask(Owner asker, Answer callBack);
+
+private:
+    void Take(bool result);
+
+    bool m_result = false;
+};
+
+}  // namespace quillabo
