@@ -1,0 +1,19 @@
+// Decides how large a reference pixel is on the screen: as large as it can be with all of the design still visible.
+// Every canvas has one.
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace quillabo {
+
+class CanvasScaler final : public Component {
+public:
+    static void Describe(Description& d);
+
+    Vec2 referenceResolution = designScreen;
+
+    /// Screen pixels to the reference pixel.
+    float scaleFactor() const;
+};
+
+}  // namespace quillabo
