@@ -1,6 +1,7 @@
 // Calls into the native side of the app, and its answers back: `world.Get<NativeBridge>()`.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ public:
 
     // ---- For the native side
 
+    /// The names are kept as they are given: pass constants.
     void Publish(std::string_view className, std::string_view field, NativeTarget target);
     /// Sends a message with one text to the object of that name, at the start of the next frame.
     void Answer(std::string objectName, std::string method, std::string text = {});
@@ -66,7 +68,7 @@ private:
     };
 
     World& world;
-    std::map<std::string, NativeTarget> targets;
+    std::map<std::pair<std::string_view, std::string_view>, NativeTarget> targets;
     std::vector<Message> answers;
 };
 

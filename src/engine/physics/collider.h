@@ -17,7 +17,7 @@ public:
 
     // These are in the world's plane, and answer whether or not the collider is enabled.
     bool Contains(Vec2 point) const;
-    Rect bounds() const { return WorldShape().bounds(); }
+    Rect bounds() const;
     /// Valid until it is next asked for. Without a core if the object is scaled to nothing or seen edge on.
     Shape WorldShape() const;
 

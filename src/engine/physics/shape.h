@@ -1,9 +1,9 @@
 // Exact plane geometry for the one shape that all colliders and probes come down to.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/base/math.h"
 
@@ -20,6 +20,12 @@ struct Shape {
     std::optional<float> Intercept(Vec2 origin, Vec2 direction) const;
     Rect bounds() const;
 };
+
+/// Counter-clockwise, about the origin.
+inline std::array<Vec2, 4> BoxCorners(Vec2 size) {
+    Vec2 half = size / 2.0f;
+    return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+}
 
 inline float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
