@@ -18,6 +18,9 @@ public:
     float gravityScale = 1;
     float bounciness = 0.2f;
 
+    /// The body that a collider or joint is part of, or null.
+    static Ref<Rigidbody> Carrying(const Component& component);
+
 private:
     void OnEnable() override;
 };
