@@ -34,6 +34,11 @@ glm::ivec2 DisplaySize(int (*measure)(int display, SDL_Rect*)) {
     return measure(0, &area) == 0 && area.w > 0 && area.h > 0 ? glm::ivec2(area.w, area.h) : glm::ivec2(designScreen);
 }
 
+bool IsTouchpad(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 SDL_Window* Open(glm::ivec2 screen, bool fullscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -63,7 +68,7 @@ Window::Video::Video() {
 
     // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen for ever.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_Quit();
         throw Error("there is no display to open a window on");
     }
@@ -100,7 +105,7 @@ void Window::Translate(const SDL_Event& event, Input& input) const {
     };
     const auto finger = [&](InputEvent::Kind kind) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad
+        if (IsTouchpad(touch.touchId)) return;
         input.Push({kind, WindowToScreen({touch.x, touch.y}, screen, pixelSize()),
                     static_cast<int>(touch.fingerId & INT_MAX)});
     };

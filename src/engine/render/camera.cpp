@@ -20,7 +20,12 @@ Ref<Camera> Camera::Main(World& world) {
         if (camera->object().tag == "MainCamera") return camera;
         if (!fallback && !camera->targetTexture) fallback = camera;
     }
-    return fallback;
+    if (fallback) return fallback;
+
+    // While a scene wakes, its camera may not have had its turn yet.
+    for (const Ref<Camera>& camera : world.root().GetAllInChildren<Camera>())
+        if (camera->enabled() && !camera->targetTexture) return camera;
+    return nullptr;
 }
 
 void Camera::OnEnable() {

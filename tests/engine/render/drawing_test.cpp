@@ -225,6 +225,18 @@ TEST_F(Drawing, TheSampleShowsItsMeshAndLine) {
     EXPECT_THAT(PixelAt({0, 1.28f}), IsColor("#5fd0ff", 20));
 }
 
+TEST_F(Drawing, TheMainCameraIsKnownToWhatWakesBeforeIt) {
+    struct EarlyRiser final : Component {
+        void Awake() override { camera = Camera::Main(world()); }
+        Ref<Camera> camera;
+    };
+    const auto objects = world.Assemble(nullptr, [&](Object& bench) {
+        world.Create("early", bench)->Add<EarlyRiser>();
+        world.Create("Camera", bench)->Add<Camera>();
+    });
+    EXPECT_EQ(objects[0]->Require<EarlyRiser>()->camera, objects[1]->Require<Camera>());
+}
+
 TEST(Camera, ShowsAllOfTheDesignScreenOnEveryShape) {
     for (const Vec2 screen : {Vec2(768, 1136), Vec2(768, 1664), Vec2(852, 1136), Vec2(384, 832)}) {
         World world({.screenSize = screen});
