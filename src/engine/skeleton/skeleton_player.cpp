@@ -49,11 +49,6 @@ std::shared_ptr<TrackEntry> SkeletonPlayer::GetCurrent(int track) const {
     return found == tracks.end() ? nullptr : found->second.entry;
 }
 
-void SkeletonPlayer::Interject(const std::string& name) {
-    SetAnimation(0, name, false);
-    if (!animationName.empty()) AddAnimation(0, animationName, loop);
-}
-
 void SkeletonPlayer::Enter(Track& track, std::shared_ptr<TrackEntry> entry) {
     if (track.entry) {
         skeleton.Release(*track.entry->animation);

@@ -52,8 +52,6 @@ protected:
 
     void Begin(Component& self);
     void DrawSkeleton(Batcher& batcher, const Brush& brush);
-    /// Plays an animation once, and then goes back to `animationName`.
-    void Interject(const std::string& name);
 
 private:
     struct Track {
@@ -86,7 +84,7 @@ public:
         d.Field<Self, float>("timeScale", &Self::timeScale);
         d.Method("Play", &Self::Play);
         d.Method("Loop", &Self::Loop);
-        d.Method<Self, void, const std::string&>("Interject", &Self::Interject);
+        d.Method("Interject", &Self::Interject);
     }
 
     const std::shared_ptr<const SkeletonData>& data() const { return skeleton.sharedData(); }
@@ -94,7 +92,11 @@ public:
     // For events in scenes and clips.
     void Play(const std::string& name) { SetAnimation(0, name, false); }
     void Loop(const std::string& name) { SetAnimation(0, name, true); }
-    using SkeletonPlayer::Interject;
+    /// Plays it once, and then goes back to `animationName`.
+    void Interject(const std::string& name) {
+        Play(name);
+        if (!animationName.empty()) AddAnimation(0, animationName, loop);
+    }
 
 protected:
     using SkeletonPlayer::SkeletonPlayer;
