@@ -34,7 +34,7 @@ bool LayoutGroup::Arrange() {
     Plan();
     if (planned == applied) return false;
     applied = planned;
-    for (const auto& [child, position] : applied) child->setLocalPosition({position, child->localPosition().z});
+    for (const auto& [member, position] : applied) member->setAnchoredPosition(position);
     return true;
 }
 
@@ -57,12 +57,12 @@ void LayoutGroup::Plan() {
     float along = std::max(0.0f, room[axis] - ContentSize()[axis]) * before[axis];
 
     planned.clear();
-    ForEachMember(object(), [&](const RectTransform& member) {
+    ForEachMember(object(), [&](RectTransform& member) {
         Vec2 offset = (room - member.size()) * before;
         offset[axis] = along;
         along += member.size()[axis] + spacing;
         Vec2 ownCorner(member.rect().x, member.rect().max().y);
-        planned.push_back({member.object(), corner + Vec2(offset.x, -offset.y) - ownCorner});
+        planned.push_back({member, corner + Vec2(offset.x, -offset.y) - ownCorner - member.anchorPoint()});
     });
 }
 

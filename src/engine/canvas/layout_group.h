@@ -8,6 +8,8 @@
 
 namespace quillabo {
 
+class RectTransform;
+
 class LayoutGroup : public LayoutController, public ILayoutElement {
 public:
     /// Written as one number, or as "left right top bottom".
@@ -31,8 +33,8 @@ protected:
 
 private:
     struct Place {
-        Ref<Object> child;
-        Vec2 position;
+        Ref<RectTransform> member;
+        Vec2 anchoredPosition;
         bool operator==(const Place&) const = default;
     };
 

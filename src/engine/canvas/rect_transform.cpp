@@ -113,6 +113,12 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     return object().ToLocal(ScreenToWorld(screenPoint));
 }
 
+void RectTransform::OnParentChanged() {
+    Vec3 place = object().localPosition();
+    Settle();
+    object().setLocalPosition(place);
+}
+
 void RectTransform::Settle() {
     Ref<Object> parent = object().parent();
     Ref<RectTransform> frame = parent ? parent->Get<RectTransform>() : nullptr;
@@ -121,10 +127,10 @@ void RectTransform::Settle() {
     Vec2 anchorPoint = space.min() + space.size() * glm::mix(m_anchorMin, m_anchorMax, pivot());
 
     // A change of parents has already put the object where it should be; only the anchor is a new one.
-    bool follows = anchorPoint != m_anchorPoint && (!m_settledUnder || m_settledUnder.get() == object().holder());
+    bool follows = anchorPoint != m_anchorPoint && (!m_settledUnder || m_settledUnder == parent);
     m_anchorPoint = anchorPoint;
     m_parentSize = space.size();
-    m_settledUnder = object().holder();
+    m_settledUnder = parent;
     if (follows) setAnchoredPosition(anchored);
 
     for (Object& child : object().children())

@@ -76,7 +76,7 @@ public:
 
 private:
     void Awake() override { Settle(); }
-    void OnParentChanged() override { Settle(); }
+    void OnParentChanged() override;
 
     std::optional<Vec2> chosenSize() const { return m_sizeDelta; }
     void ChooseSize(std::optional<Vec2> delta);
@@ -90,6 +90,7 @@ private:
     std::optional<Vec2> m_sizeDelta, m_pivot;
     Vec2 m_naturalSize{100}, m_naturalPivot{0.5f};
 
+    /// Null while it is being made, and at the top level.
     Ref<Object> m_settledUnder;
     Vec2 m_anchorPoint{0}, m_parentSize{0};
 };

@@ -107,7 +107,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     }
     RefreshActivity();
     for (Component& component : components())
-        if (component.m_awake) component.Guard([&] { component.OnParentChanged(); });
+        component.Guard([&] { component.OnParentChanged(); });
 }
 
 void Object::MoveUnder(Object& holder) {
