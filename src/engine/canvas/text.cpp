@@ -8,8 +8,6 @@ namespace quillabo {
 namespace {
 
 constexpr Color inkColor{0.24f, 0.10f, 0.36f};
-/// How much bolder <b> makes a stroke on each side, as a share of the letter's size.
-constexpr float boldGrowth = 0.025f;
 
 }  // namespace
 
@@ -85,7 +83,7 @@ void Text::DrawCoat(Batcher& batcher, Brush brush, const Coat& coat) const {
         float left = frame.x + (frame.width - line.width) * before.x;
         for (size_t i = line.begin; i < line.end; ++i) {
             const TextLayout::Letter& letter = layout.letters[i];
-            float growth = coat.growth + (letter.bold ? letter.size * boldGrowth : 0);
+            float growth = coat.growth + letter.boldGrowth();
             Glyph glyph = font().GetGlyph(letter.character, letter.size, growth);
             if (!glyph.texture) continue;
             glyph.quad.rect.x += left + letter.x;

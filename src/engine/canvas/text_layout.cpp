@@ -99,7 +99,7 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 
 void TextLayout::Set(std::string_view text, const Font& font, const Options& options) {
     Read(text, options.fontSize);
-    for (Letter& letter : letters) letter.advance = font.Advance(letter.character, letter.size) + 2 * options.padding;
+    for (Letter& letter : letters) letter.advance = font.Advance(letter.character, letter.size) + 2 * (options.padding + letter.boldGrowth());
 
     lines.clear();
     size = Vec2(0);
@@ -139,7 +139,7 @@ void TextLayout::AddLine(size_t begin, size_t end, const Font& font, const Optio
     while (end > begin && IsBlank(letters[end - 1].character)) --end;
     float width = 0, tallest = begin == end ? options.fontSize : 0;
     for (size_t i = begin; i < end; ++i) {
-        letters[i].x = width + options.padding;
+        letters[i].x = width + options.padding + letters[i].boldGrowth();
         width += letters[i].advance;
         tallest = std::max(tallest, letters[i].size);
     }

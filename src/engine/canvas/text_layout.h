@@ -35,6 +35,9 @@ public:
         bool bold = false;
         /// From the start of its line.
         float x = 0, advance = 0;
+
+        /// How much its strokes grow on each side. The font has one weight only.
+        float boldGrowth() const { return bold ? size / 40 : 0; }
     };
 
     struct Line {

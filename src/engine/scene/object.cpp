@@ -106,6 +106,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
         setLocalScale(scale);
     }
     RefreshActivity();
+    // Also those that have not woken yet: the rectangle of a hidden element must learn of its new anchor.
     for (Component& component : components())
         component.Guard([&] { component.OnParentChanged(); });
 }
