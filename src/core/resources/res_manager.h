@@ -63,14 +63,20 @@ public:
     void DisposeAll(bool containCache);
 
 private:
+    struct Fetched {
+        std::string url, bytes;
+        bool reversed = false;
+    };
+
     void OnCreated() override;
 
     Routine Load(AssetPtr asset, OnLoaded onLoaded);
     Routine AwaitEntry(std::string key, OnLoaded onLoaded);
     Routine LoadAtlas(AssetPtr asset, std::string description, OnLoaded onLoaded);
-    Routine Fetch(std::string url, bool picture, std::optional<std::string>& bytes);
+    Routine Fetch(std::string url, std::optional<Fetched>& result);
     bool TakePacked(Asset& asset) const;
-    bool TakePicture(Asset& asset, std::string bytes) const;
+    bool TakePicture(Asset& asset, Fetched fetched) const;
+    std::shared_ptr<Texture> Decode(Fetched fetched, TextureOptions options) const;
     void Publish(const AssetPtr& asset, const OnLoaded& onLoaded);
 
     std::map<std::string, AssetPtr> m_LoadedKV;

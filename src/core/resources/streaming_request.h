@@ -19,6 +19,9 @@ inline constexpr std::string_view streamingAssetPath = "streaming/";
 
 }  // namespace PathUtil
 
+/// A texture of a PNG or JPEG file's bytes, named like the file. Throws if they are no whole picture.
+std::shared_ptr<Texture> DecodeStreamed(World& world, std::string bytes, std::string_view url, TextureOptions options);
+
 class StreamingRequest final : public Wait {
 public:
     /// `url` is the path below the folder, with its extension.
@@ -29,13 +32,14 @@ public:
     /// Names the file. Empty if all went well.
     std::string error;
 
-    /// Makes a texture of the bytes, named like the file. Null, with `error` set, if they are no whole picture.
+    /// Makes a texture of the bytes. Null, with `error` set, if there is no whole picture.
     std::shared_ptr<Texture> TakeTexture(TextureOptions options = {});
 
 private:
     bool Begin(World&) override { return reading.valid(); }
-    bool Over(World& world) override;
+    bool Over(World&) override;
 
+    World& world;
     std::string url;
     std::future<std::string> reading;
 };

@@ -38,6 +38,13 @@ Atlas::Atlas(const XmlNode& index) {
     }
 }
 
+std::vector<std::string> Atlas::NamesOf(std::string_view drawing) const {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : pictures)
+        if (std::string_view(name).substr(0, name.find_first_of("@#")) == drawing) names.push_back(name);
+    return names;
+}
+
 const Atlas::Picture* Atlas::Find(std::string_view name) const {
     const auto found = pictures.find(name);
     return found == pictures.end() ? nullptr : &found->second;

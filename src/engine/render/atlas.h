@@ -25,6 +25,8 @@ public:
     explicit Atlas(const XmlNode& index);
 
     const Picture* Find(std::string_view name) const;
+    /// The pictures made from one drawing: itself, or its variants and layers.
+    std::vector<std::string> NamesOf(std::string_view drawing) const;
     const Page& PageOf(const Picture& picture) const { return pages[picture.page]; }
 
 private:

@@ -99,6 +99,11 @@ bool SpriteExists(World& world, std::string_view name) {
     return atlas && atlas->Find(name);
 }
 
+std::vector<std::string> SpritesOfDrawing(World& world, std::string_view drawing) {
+    const auto atlas = AtlasOf(world.Get<Content>(), drawing);
+    return atlas ? atlas->NamesOf(drawing) : std::vector<std::string>();
+}
+
 std::shared_ptr<Texture> LoadTexture(World& world, std::string_view name) {
     auto& content = world.Get<Content>();
     return content.Cached<Texture>(name, [&] {

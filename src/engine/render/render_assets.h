@@ -17,7 +17,9 @@ class Texture;
 /// A picture of the atlases ("level1/salt@sky#lid"), or a whole PNG or JPEG file ("streaming/story/page1.png").
 std::shared_ptr<Sprite> LoadSprite(World& world, std::string_view name);
 bool SpriteExists(World& world, std::string_view name);
-/// The same names. A picture of the atlases is cut out into a texture of its own, at its design size.
+/// The names of all variants and layers of a drawing ("level1/salt").
+std::vector<std::string> SpritesOfDrawing(World& world, std::string_view drawing);
+/// The same names as for a sprite. A picture of the atlases is cut out into a texture of its own, at its design size.
 std::shared_ptr<Texture> LoadTexture(World& world, std::string_view name);
 /// content/shaders/NAME.glsl
 std::shared_ptr<Shader> LoadShader(World& world, std::string_view name);
