@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/openal_output.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
@@ -46,6 +47,8 @@ void RunUntilClosed(World& world, Window& window) {
 void Play(Options options) {
     Window window(options.fullscreen, options.screenSize);
     options.game.graphics = window.CreateGraphics();
+    options.game.audio = OpenAlOutput::OpenSpeakers();
+    options.game.launcher = std::make_unique<SystemLauncher>();
     World world({.dataFolder = options.dataFolder,
                  .screenSize = window.screenSize(),
                  .seed = std::random_device()(),

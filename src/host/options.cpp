@@ -6,6 +6,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "host/desktop/desktop_plugin.h"
 
 namespace quillabo {
 namespace {
@@ -56,6 +57,7 @@ std::variant<Options, std::string> ParseOptions(int argc, const char* const* arg
     }
     if (app.count("--size") > 0) options.screenSize = ParseScreenSize(size);
     options.dataFolder = dataFolder;
+    if (app.count("--data") == 0) options.game.picturesFolder = UserPicturesFolder();
     return options;
 }
 
