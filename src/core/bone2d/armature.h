@@ -63,14 +63,16 @@ public:
 
     // ---- Animation. A callback runs after the clip's length, unless a later play has replaced it.
 
-    void PlayAnimation(std::string_view name, float fade = 0, Callback callback = {});
-    void PlayAnimationByIndex(int index, float fade = 0, Callback callback = {});
+    void PlayAnimation(std::string_view name, std::optional<float> fade = {}, Callback callback = {});
+    void PlayAnimationByIndex(int index, std::optional<float> fade = {}, Callback callback = {});
     void PlayAnimations(std::vector<std::string> names, Callback callback, float fadeDt);
     /// -1 if there is none of that name.
     int GetAnimationIndex(std::string_view name) const;
     float animIndex() const { return m_AnimIndex; }
     void setAnimIndex(float index);
-    Ref<Animator> animator();
+    /// The first on its object, unless it has been given another.
+    Ref<Animator> animator() const;
+    void setAnimator(Ref<Animator> animator) { m_animator = animator; }
     /// Ends with the first frame in which the animator is not paused.
     RoutineHandle Sync();
 
@@ -78,8 +80,8 @@ public:
 
     int skinIndex() const { return m_SkinIndex; }
     void setSkinIndex(int index);
-    std::string_view skinName() const;
-    void setSkinName(std::string_view name);
+    std::string skinName() const;
+    void setSkinName(const std::string& name);
     bool flipX() const { return m_FlipX; }
     void setFlipX(bool flip);
     bool flipY() const { return m_FlipY; }

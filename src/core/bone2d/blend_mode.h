@@ -3,9 +3,7 @@
 
 #include <string_view>
 
-namespace quillabo {
-struct Blend;
-}
+#include "engine/render/blend.h"
 
 namespace quillabo::Bone2D {
 

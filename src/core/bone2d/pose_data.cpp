@@ -15,7 +15,6 @@ void PoseData::TransformData::Describe(Description& d) {
 void PoseData::SlotData::Describe(Description& d) {
     d.Field("color", &SlotData::color);
     d.Field("displayIndex", &SlotData::displayIndex);
-    d.Field("zorder", &SlotData::zorder);
 }
 
 void PoseData::DisplayData::Describe(Description& d) {

@@ -20,7 +20,7 @@ struct PoseData {
     struct SlotData {
         static void Describe(Description& d);
         Color color;
-        int displayIndex = 0, zorder = 0;
+        int displayIndex = 0;
     };
 
     enum class DisplayType { IMG, MESH };
