@@ -2,7 +2,7 @@
 //
 //     0, 0.2, 0                          spread evenly over the length
 //     0: 1 1, 0.1: 1.2 0.8, 1 1 OutBack  a time before a key; after it, how it is reached
-//     Step #fff000, #ff6fb8              a manner before the first key holds for all of them
+//     Step #ffd84d, #ff6fb8              a manner before the first key holds for all of them
 #pragma once
 
 #include <span>

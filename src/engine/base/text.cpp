@@ -96,6 +96,11 @@ Color ParseColor(std::string_view text) {
         auto n = Numbers(text, 3, 4);
         return {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1};
     }
+    if (text.size() == 4 || text.size() == 5) {
+        std::string doubled = "#";
+        for (char digit : text.substr(1)) doubled.append(2, digit);
+        return ParseColor(doubled);
+    }
     uint32_t bits = 0;
     if ((text.size() != 7 && text.size() != 9) || !ReadWhole(text.substr(1), bits, 16))
         throw Error("\"{}\" is not a colour", text);

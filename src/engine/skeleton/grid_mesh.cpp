@@ -8,6 +8,12 @@ float Pull(const BoneData& bone, Vec2 point) {
     return 1 - glm::smoothstep(bone.grip, 1.0f, glm::length((point - bone.at) / bone.reach));
 }
 
+std::optional<int> PullingAncestor(int bone, std::span<const BoneData> bones, std::span<const int> pulling) {
+    for (int above = bones[bone].parent; above >= 0; above = bones[above].parent)
+        if (std::ranges::count(pulling, above)) return above;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Mesh MakeGrid(const Sprite& picture, glm::ivec2 cells, const Mat4& placement) {
@@ -28,13 +34,17 @@ Mesh MakeGrid(const Sprite& picture, glm::ivec2 cells, const Mat4& placement) {
 std::vector<Attachment::Weight> WeighVertices(const Mesh& mesh, std::span<const BoneData> bones,
                                               std::span<const int> pulling, int holder) {
     std::vector<Attachment::Weight> weights;
+    std::vector<float> shares;
     for (int vertex = 0; vertex < std::ssize(mesh.vertices); ++vertex) {
-        float total = 0;
-        for (int bone : pulling) total += Pull(bones[bone], mesh.vertices[vertex]);
-        for (int bone : pulling)
-            if (float pull = Pull(bones[bone], mesh.vertices[vertex]); pull > 0)
-                weights.push_back({vertex, bone, pull / std::max(total, 1.0f)});
-        if (total < 1) weights.push_back({vertex, holder, 1 - total});
+        shares.assign(bones.size(), 0);
+        shares[holder] = 1;
+        for (int bone : pulling) {
+            float pull = Pull(bones[bone], mesh.vertices[vertex]);
+            shares[bone] += pull;
+            shares[PullingAncestor(bone, bones, pulling).value_or(holder)] -= pull;
+        }
+        for (int bone = 0; bone < std::ssize(bones); ++bone)
+            if (shares[bone] != 0) weights.push_back({vertex, bone, shares[bone]});
     }
     return weights;
 }

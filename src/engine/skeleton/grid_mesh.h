@@ -8,7 +8,8 @@ namespace quillabo {
 /// `placement` takes the picture's pixels to the skeleton's.
 Mesh MakeGrid(const Sprite& picture, glm::ivec2 cells, const Mat4& placement);
 
-/// What the bones in `pulling` leave of a vertex goes to `holder`; where they claim more than all of it, they share.
+/// Every vertex goes with `holder`, and each bone in `pulling` adds its own movement to that. So a bone at rest never
+/// weakens another, and one mesh can have bones for a poke and for a pull in the same place.
 std::vector<Attachment::Weight> WeighVertices(const Mesh& mesh, std::span<const BoneData> bones,
                                               std::span<const int> pulling, int holder);
 

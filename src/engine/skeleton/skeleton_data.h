@@ -35,7 +35,7 @@ struct Attachment {
     bool isMesh = false;
     /// In the setup pose.
     Mesh mesh;
-    /// Each vertex's shares add up to 1.
+    /// Each vertex's shares add up to 1; some may be negative.
     std::vector<Weight> weights;
 };
 

@@ -17,6 +17,7 @@ protected:
         world.Get<Content>().Supply("skeletons/block.xml", R"(
             <Skeleton mix="0.1">
               <Bone name="top" at="0 100" reach="900 100"> <Bone name="jelly" spring="4 0.2"/> </Bone>
+              <Bone name="resting" at="0 100" reach="300"/>
               <Slot name="body" image="*.png" looks="red, blue" mesh="2 4"/>
               <Slot name="bare"/>
               <Skin name="cold"> <Slot name="body" image="blue.png" looks="red"/> </Skin>

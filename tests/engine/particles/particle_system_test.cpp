@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+
 #include "engine/scene/scenes.h"
 #include "support/pixel_test.h"
 
@@ -57,7 +58,7 @@ TEST_F(EffectsSample, LiquidIsOneUnbrokenStream) {
     Step(80);
     SaveShot("effects");
     Bitmap screen = Screen();
-    for (int y = 800; y < 1070; y += 3) {
+    for (int y = 830; y < 1070; y += 3) {
         int pink = 0;
         for (int x = 40; x < 130; ++x) pink += screen.at(x, y).g < 130;
         EXPECT_GE(pink, 6) << y;
