@@ -11,7 +11,7 @@ function(quillabo_layer name below)
     # Components register themselves and are often named only by scene files, so every object file is linked.
     target_link_libraries(${name} PUBLIC ${below} INTERFACE $<TARGET_OBJECTS:${name}>)
     if(name STREQUAL "engine")
-        target_precompile_headers(engine PRIVATE src/engine/base/precompiled.h)
+        target_precompile_headers(engine PRIVATE <engine/base/precompiled.h>)
     else()
         target_precompile_headers(${name} REUSE_FROM engine)
     endif()
