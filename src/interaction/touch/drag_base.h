@@ -53,6 +53,8 @@ public:
     /// The probe's place in the world. These two work before the component has started.
     Vec3 probePosition() const;
     Vec3 orginToTriggerOffset() const;
+    /// The colliders under the probe whose z lies within `depth` of 0.
+    void Probe(LayerMask mask, float depth, ColliderList& hits) const;
 
     // Back to how it was when the component started.
     void SetDefaultPosition();
@@ -80,7 +82,6 @@ protected:
     /// Starts to shrink and turn back.
     void Settle();
 
-    void Probe(LayerMask mask, float depth, ColliderList& hits) const;
     bool IsOwn(const Ref<Collider>& hit) const;
     /// Sends a message, with the dragged object, to every hit but this object.
     void Notify(std::span<const Ref<Collider>> hits, std::string_view method, Ref<Object> dragged) const;

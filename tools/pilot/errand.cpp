@@ -1,0 +1,40 @@
+#include "pilot/errand.h"
+
+#include "engine/scene/scenes.h"
+#include "interaction/touch/input_util.h"
+#include "pilot/sight.h"
+
+namespace quillabo::pilot {
+
+bool Errand::Done(World& world) {
+    if (!arrived && world.Get<Scenes>().activeName() == scene) {
+        arrived = true;
+        visited = world.FindWithTag("Canvas");  // It goes with the scene, also when the same one is loaded again.
+    }
+    return arrived && !visited && !InputUtil::isOnUI(world);
+}
+
+Ref<Object> Errand::WantedButton(World& world) const {
+    // Whatever lies on top (an advert, a popup) leaves only its own buttons clickable, so the order matters little.
+    std::vector<Ref<Object>> wanted;
+    auto tagged = [&](std::string_view tag) {
+        world.root().Search(Among::Active, [&](Object& object) {
+            if (object.tag == tag) wanted.push_back(object);
+            return false;
+        });
+    };
+    tagged("Dismiss");
+    tagged("Onward");
+    if (world.Get<Scenes>().activeName() == "MapPage") {
+        wanted.push_back(world.Find(scene));
+        tagged("NextPage");
+    }
+    if (auto choices = world.FindWithTag("Choices"); choices && choices->childCount() > 0)
+        wanted.push_back(choices->Child((operation - 1) % choices->childCount()));
+
+    auto clickable =
+        std::ranges::find_if(wanted, [](const Ref<Object>& button) { return ClickPoint(button).has_value(); });
+    return clickable == wanted.end() ? nullptr : *clickable;
+}
+
+}  // namespace quillabo::pilot
