@@ -53,7 +53,7 @@ public:
     /// The probe's place in the world. These two work before the component has started.
     Vec3 probePosition() const;
     Vec3 orginToTriggerOffset() const;
-    /// The colliders under the probe whose z lies within `depth` of 0.
+    /// Lists what the probe touches now. Nothing is sent.
     void Probe(LayerMask mask, float depth, ColliderList& hits) const;
 
     // Back to how it was when the component started.
@@ -67,6 +67,7 @@ public:
 
 protected:
     void Start() override;
+    bool hasStarted() const { return m_default.has_value(); }
     void OnEnable() override { LetGo(); }
     void OnDisable() override { LetGo(); }
 
@@ -76,8 +77,10 @@ protected:
     /// Clears the pressed and dragging flags.
     virtual void LetGo();
 
+    Object::Pose pose() const;
     /// Remembers the pose to go back to, and starts to grow and turn into the carried one.
     void TakeUp(bool grow, float growTime);
+    void ShiftDepth(float z);
     void Follow(Vec3 goal);
     /// Starts to shrink and turn back.
     void Settle();
@@ -94,17 +97,21 @@ protected:
     virtual Tween GlideHome(float during) = 0;
     virtual void OnBackFinished(DragBackEffect effect) = 0;
 
-    Object::Pose m_cache, m_default;
+    Object::Pose m_cache;
     bool m_isDown = false, m_isDragging = false, m_canDrag = true;
     /// Two lists, since whoever hears of a hover may end the drag there and then.
     ColliderList m_hoverHits, m_dropHits;
 
 private:
-    Object::Pose pose() const;
+    const Object& target() const { return dragTarget ? *dragTarget : object(); }
+    const Object& probeOrigin() const { return triggerPos ? *triggerPos : target(); }
     void RestorePose(Vec3 scale);
     Tween FadeOut(float during);
 
+    std::optional<Object::Pose> m_default;
     float m_dragMoveDamp = 0;
+    /// Into the carried pose, or out of it.
+    Tween m_scaling, m_turning;
 };
 
 }  // namespace quillabo

@@ -21,7 +21,7 @@ bool CheckMouseOnUI(World& world);
 bool CheckMouseOnCanvas(World& world);
 
 /// Without a camera these two look through the main one.
-Vec3 PointerInWorld(World& world, Ref<Camera> camera = nullptr);
+Vec2 PointerInWorld(World& world, Ref<Camera> camera = nullptr);
 Ref<Collider> ColliderUnderPointer(World& world, LayerMask mask, Ref<Camera> camera = nullptr);
 
 }  // namespace InputUtil

@@ -83,7 +83,7 @@ private:
     Vec3 PointerAtTargetDepth() const;
     void SendHover();
     void SendDrop();
-    std::span<const Ref<Collider>> Addressees(const ColliderList& hits) const;
+    static std::span<const Ref<Collider>> Considered(const ColliderList& hits, bool firstOnly);
     void Lift();
     void RestoreSorting();
 

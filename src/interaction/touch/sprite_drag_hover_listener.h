@@ -2,17 +2,14 @@
 // held on a target raises "enter" once and then "in" every frame; the drag needs `sendHoverEvent`.
 #pragma once
 
+#include "core/util/bindable_event.h"
 #include "interaction/touch/sprite_drag.h"
 
 namespace quillabo {
 
 class SpriteDragHoverListener : public Component {
 public:
-    /// The tool's object.
-    using BindableEvent1 = Event<Ref<Object>>;
-    /// The tool's object and the target's.
-    using BindableEvent2 = Event<Ref<Object>, Ref<Object>>;
-
+    /// Each event brings the tool's object, and some the target's too.
     struct HoveCallBack {
         static void Describe(Description& d);
 
