@@ -22,7 +22,7 @@ VorbisDecoder::~VorbisDecoder() {
 }
 
 void VorbisDecoder::Seek(double seconds) {
-    if (file) ov_time_seek(file.get(), seconds);
+    if (file) ov_pcm_seek(file.get(), std::llround(seconds * m_rate));
 }
 
 size_t VorbisDecoder::Read(std::span<int16_t> samples) {
