@@ -7,7 +7,6 @@
 
 namespace quillabo {
 
-class Canvas;
 class Image;
 
 class Loading : public Component {
@@ -20,7 +19,6 @@ public:
     /// The screen that is up, or null.
     static Ref<Loading> current(World& world);
 
-    Ref<Canvas> canvas;
     /// The white sheet of the fades.
     Ref<Image> block;
     Ref<Object> content, transitionAnim, studioAnim;

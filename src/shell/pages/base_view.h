@@ -12,10 +12,7 @@ public:
     bool isPreloaded() const { return m_IsPreLoaded; }
 
 protected:
-    void PreLoadComplete() override {
-        m_IsPreLoaded = true;
-        OnPreloaded.Raise();
-    }
+    void PreLoadComplete() override;
 
 private:
     bool m_IsPreLoaded = false;

@@ -27,7 +27,7 @@ struct LoadedPictures {
 class Preloader : public Component, public LoadedPictures {
 public:
     enum class AssetPath { StreamingAssets, Resources };
-    /// `Sprites` is a folder of packed pictures; each is stored under "PATH/NAME".
+    /// `Sprites` is all layers and variants of a packed drawing; each is stored under its own name.
     enum class AssetType { Sprite, Texture2D, Sprites };
     enum class Wrap { Clamp, Repeat };
 

@@ -9,6 +9,14 @@ namespace quillabo {
 
 class ConfirmPopUpController : public QuestionDialog {
 public:
+    struct Aid {
+        static void Describe(Description& d);
+
+        std::string question;
+        Ref<Object> picture;
+        std::string voice;
+    };
+
     static void Describe(Description& d);
 
     /// The one that was made last; null once any has been destroyed.
@@ -16,8 +24,8 @@ public:
     static Ref<ConfirmPopUpController> CreateAlert(World& world);
     static Ref<ConfirmPopUpController> CreateRestart(World& world);
 
-    /// Its players cannot read: the child object that is named like the question is shown with it.
-    Ref<Object> illustrations;
+    /// The players cannot read, so each question is also shown as a picture and spoken.
+    std::vector<Aid> aids;
 
     void Show(const std::string& info, Owner asker = nullptr, Answer callBack = {});
 

@@ -18,10 +18,17 @@ public:
 
 protected:
     /// Null if the template is not packaged.
-    static Ref<Object> Make(World& world, std::string_view name, Ref<Object> parent);
+    template <class T>
+    static Ref<T> Make(World& world, std::string_view name, Ref<Object> parent) {
+        Ref<Object> made = MakeObject(world, name, parent);
+        return made ? made->Require<T>() : nullptr;
+    }
 
     void Awake() override;
     void Dim();
+
+private:
+    static Ref<Object> MakeObject(World& world, std::string_view name, Ref<Object> parent);
 };
 
 /// A question with two buttons. It takes one answer, and hands it over when it has gone.
