@@ -6,6 +6,7 @@
 #include "interaction/touch/sprite_drag_hover_listener.h"
 #include "interaction/touch/sprite_touch.h"
 #include "pilot/finger.h"
+#include "shell/hud/base_game_ui_controller.h"
 
 namespace quillabo::pilot {
 namespace {
@@ -23,6 +24,10 @@ bool IsOnScreen(World& world, Vec2 screenPoint) {
 }  // namespace
 
 std::optional<Hint> CurrentHint(World& world) {
+    if (auto overlay = BaseGameUIController::Of(world)) {
+        if (auto drag = overlay->dragHint()) return Hint{drag->from, drag->to};
+        if (auto tap = overlay->tapHint()) return Hint{*tap, *tap};
+    }
     auto hint = world.FindWithTag("Hint");
     if (!hint) return {};
     auto end = hint->TryFind("to");

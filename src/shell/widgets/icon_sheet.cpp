@@ -5,8 +5,11 @@
 namespace quillabo {
 
 std::shared_ptr<Sprite> IconSheet::Picture(const SpriteCache& cache, int number) const {
-    auto found = cache.find(fmt::format("{}/{}{}", atlasName, spriteNamePrefix, number));
-    return found == cache.end() ? nullptr : found->second;
+    for (char separator : {'/', '#'}) {
+        auto found = cache.find(fmt::format("{}{}{}{}", atlasName, separator, spriteNamePrefix, number));
+        if (found != cache.end()) return found->second;
+    }
+    return nullptr;
 }
 
 void IconSheet::ShowAtNativeSize(Ref<Image> image, std::shared_ptr<Sprite> picture) {

@@ -19,7 +19,8 @@ struct IconSheet {
     /// The child of each icon that shows the picture.
     std::string displayIconName = "Icon";
 
-    /// "<atlasName>/<spriteNamePrefix><number>", counting from 1; null if the cache lacks it.
+    /// "<atlasName>/<spriteNamePrefix><number>", or that layer of the drawing, counting from 1; null if the cache lacks
+    /// it.
     std::shared_ptr<Sprite> Picture(const SpriteCache& cache, int number) const;
     static void ShowAtNativeSize(Ref<Image> image, std::shared_ptr<Sprite> picture);
 };

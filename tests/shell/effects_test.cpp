@@ -1,0 +1,132 @@
+#include "core/events/messenger.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/render_assets.h"
+#include "engine/render/sprite_renderer.h"
+#include "shell/overlay_test.h"
+#include "shell/widgets/appear_in_out_screen.h"
+#include "shell/widgets/dy_icon_atlas.h"
+#include "shell/widgets/dy_icons.h"
+#include "shell/widgets/ui_effect.h"
+#include "shell/widgets/ui_touch_scale.h"
+
+namespace quillabo {
+namespace {
+
+using EffectsTest = OverlayTest;
+
+TEST_F(EffectsTest, AButtonSquashesAndClicksOnlyWhileItMayBeUsed) {
+    LoadLevel("", R"(<Object name="button"><Image/><Button/><UITouchScale downPlaySound="true"/></Object>)");
+    auto press = Find<UITouchScale>("Canvas/button");
+    int clicks = 0;
+    press->onTouchClick.Add(press, [&] { ++clicks; });
+    Press({0, 0});
+    Step(6);
+    EXPECT_THAT(press->object().localScale(), IsAt(1.14f, 0.86f, 0.02f));
+    Release();
+    StepSeconds(0.4f);
+    EXPECT_EQ(press->object().localScale(), Vec3(1));
+
+    press->Get<Button>()->interactable = false;
+    Tap({0, 0});
+    EXPECT_EQ(press->object().localScale(), Vec3(1));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(TimesHeard("UI/button_common"), 1);
+}
+
+TEST_F(EffectsTest, TheLogoBouncesOnceAtATime) {
+    LoadLevel("", R"(<Object name="logo"><Image/><LogoController/></Object>)");
+    for (int expected : {1, 1, 2}) {
+        Tap({0, 0});
+        EXPECT_EQ(TimesHeard("button"), expected);
+        StepSeconds(0.3f);
+    }
+}
+
+TEST_F(EffectsTest, ElementsSlideToTheirPlacesAndLeaveAtTheBroadcast) {
+    LoadLevel("", R"xml(
+        <Object name="corner">
+          <UIEffect targetType="TOP_LEFT" targetOffset="100 -100" appearDirection="Left" appearOffset="2" delay="0.5"
+                    showMoveBackEffect="true"> <callBack onDidShow="flag:SetActive(true)"/> </UIEffect>
+          <Object name="flag" active="false"/>
+        </Object>
+        <Object name="passer" at="100 0">
+          <UIEffect appearDirection="Center" disAppearType="OppositeAppearPoint" disappearActive="true" disappearDelay="0.2"/>
+        </Object>
+        <Object name="stayer"> <UIEffect showDisAppearEffect="false"/> </Object>)xml");
+    Ref<Object> corner = Find("Canvas/corner"), passer = Find("Canvas/passer");
+    EXPECT_THAT(corner->position(), IsAt(-4.84f, 4.68f));
+    StepSeconds(1.15f);
+    EXPECT_THAT(corner->position(), IsAt(-2.64f, 4.68f, 0.02f));
+    StepSeconds(0.2f);
+    EXPECT_THAT(corner->position(), IsAt(-2.84f, 4.68f));
+    EXPECT_TRUE(corner->Find("flag")->activeSelf());
+
+    Effect::DisAppearUI(world);
+    StepSeconds(0.8f);
+    EXPECT_THAT(corner->position(), IsAt(-4.84f, 4.68f));
+    EXPECT_FALSE(corner->activeSelf());
+    EXPECT_THAT(passer->position(), IsAt(2, 0));
+    EXPECT_TRUE(passer->activeSelf());
+    EXPECT_TRUE(Find("Canvas/stayer")->activeSelf());
+}
+
+TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
+    LoadLevel(R"(<Object name="panel" at="9 0">
+                   <Sprite image="samples/slime-blob"/> <AppearInOutScreen appearType="Right" appearIndicate="true"/>
+                 </Object>)");
+    auto panel = Find<AppearInOutScreen>("panel");
+    float width = panel->Get<SpriteRenderer>()->bounds().width;
+    for (int round = 0; round < 2; ++round) {
+        panel->show();
+        EXPECT_EQ(panel->object().localScale(), Vec3(1));
+        StepSeconds(0.8f);
+        EXPECT_NEAR(panel->position().x, 3.84f - width / 2, 1e-3);
+        EXPECT_GT(panel->object().localScale().x, 1);
+        panel->hide();
+        StepSeconds(0.6f);
+        EXPECT_NEAR(panel->position().x, 3.84f + width / 1.5f, 1e-3);
+        EXPECT_FALSE(panel->isShowing());
+    }
+}
+
+TEST_F(EffectsTest, ABuiltBarHasOnlyTheIconsThatThereArePicturesFor) {
+    LoadLevel("");
+    auto heart = LoadSprite(world, "common/particles/heart");
+    DyIconsConfig config{
+        {"hats", "hat"}, "hatBar", {{"hats/hat1", heart}, {"hats#hat3", heart}}, DyIcons::Direction::Horizontal};
+    auto bar = DyIcons::CreateIcons(world, config);
+    ASSERT_EQ(bar->object().childCount(), 2);
+    EXPECT_EQ(bar->Find<Image>("icon_3/Icon")->sprite(), heart);
+    EXPECT_EQ(bar->Get<RectTransform>()->width(), 2 * 130 + 20);
+
+    auto empty = DyIcons::CreateIcons(world, {});
+    EXPECT_EQ(empty->Get<RectTransform>()->height(), 20);
+    Step();
+}
+
+TEST_F(EffectsTest, AnIconNamesItsDecoration) {
+    LoadLevel("", R"(<Object name="bar"><DyIconAtlas atlasName="Atlas_icon_hat_01"/></Object>)");
+    EXPECT_EQ(Find<DyIconAtlas>("Canvas/bar")->CacheDecoSpriteKey(3), "Atlas_hat_01/hat3");
+}
+
+TEST_F(EffectsTest, AScrollButtonStepsATenthAndStopsAtTheEnd) {
+    LoadLevel("", R"(
+        <Object name="view" at="0 300">
+          <ScrollRect content="row"/> <RectTransform size="200 100"/>
+          <Object name="row"> <RectTransform anchor="Left" pivot="0 0.5" size="1200 100"/> </Object>
+        </Object>
+        <Repeat x="-100 | 100" way="LeftBtn | RightBtn">
+          <Object at="{x} 0"> <Image/> <Button/> <ScrollButtonController scrollRect="view" direction="{way}"/> </Object>
+        </Repeat>)");
+    for (auto [x, position] : {std::pair(-1.0f, 0.0f), {1.0f, 0.1f}, {1.0f, 0.2f}, {-1.0f, 0.1f}}) {
+        Tap({x, 0});
+        StepSeconds(0.42f);
+        EXPECT_NEAR(Find<ScrollRect>("Canvas/view")->normalizedPosition().x, position, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace quillabo
