@@ -58,7 +58,7 @@ protected:
     Gaming(int level, float handOverDelay) : level(level), handOverDelay(handOverDelay) {}
 
 private:
-    void Start() override;
+    void Awake() override;
     Routine StartGameFlow();
 
     const int level;

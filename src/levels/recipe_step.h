@@ -14,7 +14,6 @@
 
 namespace quillabo {
 
-class AudioSource;
 class BaseGameUIController;
 class LevelPageManager;
 class SkeletonAnimation;
@@ -210,9 +209,9 @@ protected:
     Routine FinishRecipe();
 
 private:
-    void Start() override;
+    Routine TapLid(Ref<Object> lid, LidOptions options);
 
-    Ref<Gaming> _gaming;
+    mutable Ref<Gaming> _gaming;
 };
 
 }  // namespace quillabo
