@@ -27,8 +27,15 @@ public:
     std::vector<std::string> problems;
 };
 
+bool IsGroup(World& world, const std::string& scene) {
+    const Content& content = world.Get<Content>();
+    std::string file = fmt::format("scenes/{}.xml", scene);
+    return content.Exists(file) && LoadXml(content, file)->name == "Group";
+}
+
 void CheckScene(World& world, const std::string& name) {
-    bool included = name.find('/') != name.npos;  // Files in folders are parts of scenes, and are checked with them.
+    // Groups, and files in folders, are parts of scenes, and are checked with them.
+    bool included = name.find('/') != name.npos || IsGroup(world, name);
     if (!included) StartGame(world, {.scene = name});
 }
 
