@@ -39,7 +39,14 @@ void CheckScene(World& world, const std::string& name) {
     if (!included) StartGame(world, {.scene = name});
 }
 
+bool IsBuiltUpon(const Content& content, const std::string& name) {
+    return std::ranges::any_of(content.List("templates", ".xml"), [&](const std::string& file) {
+        return ParseXml(content.Read(file), file).Text("template", "") == name;
+    });
+}
+
 void CheckTemplate(World& world, const std::string& name) {
+    if (IsBuiltUpon(world.Get<Content>(), name)) return;  // It may leave something to those, and is checked with them.
     auto shelf = world.Create("shelf");
     shelf->SetActive(false);  // A template may need its scene in order to wake.
     Instantiate(world, name, shelf);

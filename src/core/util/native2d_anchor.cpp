@@ -3,6 +3,8 @@
 #include "core/util/native2d_screen_util.h"
 #include "core/util/transform_extensions.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/device/device.h"
+#include "engine/scene/world.h"
 
 namespace quillabo {
 
@@ -26,7 +28,8 @@ Routine Native2dAnchor::Settle() {
 }
 
 void Native2dAnchor::LateUpdate() {
-    if (updateAlways) canvas ? SetPositionByCanvas() : SetPosition();
+    if (!updateAlways && !world().Get<Device>().isEditor()) return;
+    canvas ? SetPositionByCanvas() : SetPosition();
 }
 
 Vec2 Native2dAnchor::side() const {

@@ -14,9 +14,9 @@ public:
     static void Describe(Description& d);
 
     Position position = Position::CENTER;
-    /// Pins in every frame, and not only in the first.
+    /// Pins in every frame, and not only in the first. On the editor platform it always does.
     bool updateAlways = false;
-    /// Takes the view's place, but only for `updateAlways`.
+    /// Takes the view's place, but only when pinning again in every frame.
     Ref<RectTransform> canvas;
 
     void SetPosition();

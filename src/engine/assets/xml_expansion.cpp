@@ -50,8 +50,9 @@ class Expansion {
 public:
     explicit Expansion(const Content& content) : content(content) {}
 
-    /// A file sees only the parameters that its root declares, with the values given or its own defaults.
-    XmlNode File(const std::string& file, Variables given) {
+    /// A file sees only the parameters that its root declares, with the values given or its own defaults. A template
+    /// that is built on another `offers` it its own parameters, and passes on those that it does not know.
+    XmlNode File(const std::string& file, Variables given, const Variables& offers = {}) {
         if (std::ranges::find(open, file) != open.end()) throw Error("{} includes itself", file);
         auto known = parsed.find(file);
         if (known == parsed.end()) known = parsed.emplace(file, ParseXml(content.Read(file), file)).first;
@@ -61,14 +62,14 @@ public:
         for (const auto& [key, fallback] : root.attributes) {
             if (!key.starts_with(parameterPrefix)) continue;
             std::string name = key.substr(parameterPrefix.size());
+            if (auto offer = offers.find(name); offer != offers.end()) given.insert(*offer);
             auto value = given.extract(name);
             variables[name] = value ? value.mapped() : Substitute(fallback, variables, root);
         }
         if (!given.empty() && !root.Has("template")) throw Error("{} has no parameter {}", file, given.begin()->first);
 
         open.push_back(file);
-        given.insert(variables.begin(), variables.end());
-        XmlNode expanded = Element(root, variables, given);
+        XmlNode expanded = Element(root, variables, given, variables);
         open.pop_back();
         return expanded;
     }
@@ -82,13 +83,14 @@ private:
         return arguments;
     }
 
-    XmlNode Element(const XmlNode& source, const Variables& variables, const Variables& arguments) {
+    XmlNode Element(const XmlNode& source, const Variables& variables, const Variables& arguments,
+                    const Variables& offers = {}) {
         XmlNode node{.name = source.name, .file = source.file, .line = source.line};
         node.text = Substitute(source.text, variables, source);
         for (const auto& [key, value] : source.attributes) {
             if (key == "template") {
                 std::string file = fmt::format("templates/{}.xml", Substitute(value, variables, source));
-                source.Blame("", [&] { node.base = std::make_shared<XmlNode>(File(file, arguments)); });
+                source.Blame("", [&] { node.base = std::make_shared<XmlNode>(File(file, arguments, offers)); });
             } else if (!key.starts_with(parameterPrefix)) {
                 node.attributes.push_back({key, Substitute(value, variables, source)});
             }

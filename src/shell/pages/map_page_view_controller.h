@@ -1,7 +1,7 @@
 // The map's pages and level buttons. A button's object is named after the scene that it loads.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace quillabo {
 
@@ -21,7 +21,10 @@ public:
     }
 
     Ref<PageView> pageView;
+    /// Holds the recipes' buttons from the last page's to the first's.
     Ref<Object> levelsParent;
+    /// Loads its scene like a recipe's button, but picks no slime.
+    Ref<UITouchScale> storyBtn;
     /// The ring behind the button of the page in view.
     Ref<Object> circleIndicator;
     Ref<UITouchScale> prevPageBtn, nextPageBtn;
@@ -38,6 +41,7 @@ private:
     void Start() override;
     void MoveRing();
 
+    /// By page.
     std::vector<Ref<UITouchScale>> levelTouches;
 };
 
