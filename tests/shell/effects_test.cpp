@@ -9,6 +9,7 @@
 #include "shell/widgets/appear_in_out_screen.h"
 #include "shell/widgets/dy_icon_atlas.h"
 #include "shell/widgets/dy_icons.h"
+#include "shell/widgets/game_indicatior.h"
 #include "shell/widgets/ui_effect.h"
 #include "shell/widgets/ui_touch_scale.h"
 
@@ -90,6 +91,26 @@ TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
         EXPECT_NEAR(panel->position().x, 3.84f + width / 1.5f, 1e-3);
         EXPECT_FALSE(panel->isShowing());
     }
+}
+
+TEST_F(EffectsTest, IndicatorsAreMadeOnceAndComeWhereTheyAreAsked) {
+    LoadLevel("", "<GameIndicatior/>");
+    auto hints = Find<GameIndicatior>("Canvas");
+    std::optional<int> children;
+    for (float x : {1.0f, 2.0f}) {
+        for (auto name : {events::showTap, events::showStar, events::showEatParticle})
+            Messenger::DispatchEvent(world, name, Vec3(x, 1, 0));
+        Messenger::DispatchEvent(world, events::showLean, Vec3(x, 1, 0), true);
+        StepSeconds(0.25f);
+        EXPECT_THAT(hints->tapIndicator->position(), IsAt(x, 1));
+        EXPECT_THAT(hints->eatParticle->position(), IsAt(1, 1)) << "it is not moved while it plays";
+        EXPECT_NEAR(hints->leanIndicator->localAngle(), 0, 1);
+        EXPECT_EQ(hints->object().childCount(), children.value_or(hints->object().childCount()));
+        children = hints->object().childCount();
+    }
+    Messenger::DispatchEvent(world, events::hideTap);
+    Messenger::DispatchEvent(world, events::hideLean);
+    EXPECT_FALSE(hints->tapIndicator->activeSelf() || hints->leanIndicator->activeSelf());
 }
 
 TEST_F(EffectsTest, ABuiltBarHasOnlyTheIconsThatThereArePicturesFor) {

@@ -14,7 +14,7 @@
 namespace quillabo {
 namespace {
 
-TEST_F(OverlayTest, TheTopButtonsDropInAndHomeLeavesTheLevel) {
+TEST_F(OverlayTest, TheTopButtonsDropInAndTheMapAsksBeforeLeaving) {
     LoadLevel("");
     Run(overlay->ShowUI(0.5f));
     StepSeconds(0.45f);
@@ -24,6 +24,11 @@ TEST_F(OverlayTest, TheTopButtonsDropInAndHomeLeavesTheLevel) {
         EXPECT_NEAR(OnScreen(button->position()).y, world.screenSize().y - 70, 0.1) << button->name;
     EXPECT_EQ(TimesHeard("UI/RopeSwing"), 3);
 
+    Tap(overlay->btnMap->position());
+    StepSeconds(1);
+    Tap(world.FindWithTag("Dismiss")->position());
+    StepUntil([&] { return !blocked(); });
+    EXPECT_FALSE(Loading::current(world));
     Tap(overlay->btnHome->position());
     EXPECT_TRUE(Loading::current(world));
 }
