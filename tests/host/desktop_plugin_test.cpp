@@ -88,13 +88,17 @@ TEST_F(DesktopPluginTest, SharesAndWebAddressesGoOutAsArgumentListsAndFailureIsF
     hub().sharePlugin().ShareToEmail("Look", "$(slime); fun", "/a b.png");
     launcher.succeeds = false;
     hub().sharePlugin().ShareToFacebook("Hi", "/a.png");
-    for (auto url : {"https://example.org/?a&b", "--help", "/bin/sh"}) world.Get<Device>().OpenUrl(url);
+    for (auto url :
+         {"https://example.org/?a&b", "--help", "/bin/sh", "pages/../pages/privacy.html", "pages/privacy.html"})
+        world.Get<Device>().OpenUrl(url);
     Step();
     EXPECT_EQ(outcomes, "shared failed ");
-    EXPECT_THAT(launcher.commands, ElementsAre(ElementsAre("xdg-email", "--utf8", "--subject", "Look", "--body",
-                                                           "$(slime); fun", "--attach", "/a b.png"),
-                                               ElementsAre("xdg-email", "--utf8", "--body", "Hi", "--attach", "/a.png"),
-                                               ElementsAre("xdg-open", "https://example.org/?a&b")));
+    EXPECT_THAT(launcher.commands,
+                ElementsAre(ElementsAre("xdg-email", "--utf8", "--subject", "Look", "--body", "$(slime); fun",
+                                        "--attach", "/a b.png"),
+                            ElementsAre("xdg-email", "--utf8", "--body", "Hi", "--attach", "/a.png"),
+                            ElementsAre("xdg-open", "https://example.org/?a&b"),
+                            ElementsAre("xdg-open", ::testing::EndsWith("/content/pages/privacy.html"))));
 }
 
 TEST_F(DesktopPluginTest, OnlyAProgramThatEndsWellHasSucceeded) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "bridge/plugin/android_helper.h"
+#include "engine/assets/content.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "host/desktop/notice.h"
@@ -123,8 +124,11 @@ void DesktopPlugin::OpenUrl(const std::string& url) {
         if (!succeeded) Toast("The web page could not be opened.");
     };
     // The opener would as gladly take an option or a local program.
-    if (!url.starts_with("https://") && !url.starts_with("http://")) return outcome(false);
-    world.Get<ProgramLauncher>().Launch({"xdg-open", url}, outcome);
+    const auto& content = world.Get<Content>();
+    const bool shipped = url.starts_with("pages/") && url.ends_with(".html") && content.Exists(url);
+    if (!shipped && !url.starts_with("https://") && !url.starts_with("http://")) return outcome(false);
+    const std::string address = shipped ? fs::absolute(content.Locate(url)).string() : url;
+    world.Get<ProgramLauncher>().Launch({"xdg-open", address}, outcome);
 }
 
 fs::path UserPicturesFolder() {

@@ -8,6 +8,7 @@
 #include "engine/animation/sequence_player.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -17,7 +18,6 @@
 #include "shell/popups/confirm_pop_up_controller.h"
 #include "shell/popups/rate_us_pop_up.h"
 #include "shell/widgets/ui_effect.h"
-#include "shell/widgets/web_page.h"
 
 namespace quillabo {
 namespace {
@@ -106,16 +106,16 @@ void HomePageManager::OnClickRateuss() {
 }
 
 void HomePageManager::OnClickPrivacy() {
-    OpenWebPage(world(), androidPrivacyUrl);
+    world().Get<Device>().OpenUrl(androidPrivacyUrl);
 }
 
 void HomePageManager::Update() {
-    if (!world().Get<Input>().backDown() || Loading::current(world()) || ConfirmPopUpController::instance(world()))
-        return;
-    ConfirmPopUpController::CreateAlert(world())->Show("Are you sure you want to quit this game?", this,
-                                                       [this](bool yes) {
-                                                           if (yes) PluginManager::Instance(world()).QuitGame();
-                                                       });
+    const bool busy = Loading::current(world()) || ConfirmPopUpController::instance(world());
+    if (busy || !world().Get<Input>().backDown()) return;
+    auto dialog = ConfirmPopUpController::CreateAlert(world());
+    dialog->Show("Are you sure you want to quit this game?", this, [this](bool yes) {
+        if (yes) PluginManager::Instance(world()).QuitGame();
+    });
 }
 
 }  // namespace quillabo

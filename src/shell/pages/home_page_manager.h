@@ -19,7 +19,7 @@ public:
     Ref<UIEffect> btnPrivacy, btnRateUs, btnReset, btnMore;
     /// Has a particle system among its children.
     Ref<Button> btnPlay;
-    /// As `OpenWebPage` takes it.
+    /// A web address, or one of the pages in content/pages/.
     std::string androidPrivacyUrl;
     Ref<SkeletonAnimation> homeAnimation;
     Ref<SkeletonGraphic> logoAnimation;

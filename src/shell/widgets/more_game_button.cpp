@@ -2,8 +2,9 @@
 
 #include "core/util/util.h"
 #include "engine/canvas/button.h"
+#include "engine/device/device.h"
+#include "engine/scene/world.h"
 #include "shell/widgets/ui_effect.h"
-#include "shell/widgets/web_page.h"
 
 namespace quillabo {
 
@@ -21,7 +22,7 @@ void MoreGameButton::Start() {
 }
 
 void MoreGameButton::OnClick() {
-    OpenWebPage(world(), androidUrl);
+    world().Get<Device>().OpenUrl(androidUrl);
 }
 
 }  // namespace quillabo

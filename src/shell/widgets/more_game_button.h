@@ -9,7 +9,7 @@ class MoreGameButton : public Component {
 public:
     static void Describe(Description& d);
 
-    /// As `OpenWebPage` takes it.
+    /// A web address, or one of the pages in content/pages/.
     std::string androidUrl;
     /// Slides in by itself, with the `UIEffect` on its object, `showDelay` seconds after it starts.
     bool autoShow = false;
