@@ -235,7 +235,7 @@ TEST_P(FrontPages, TheShareButtonSavesARealPictureIntoTheAlbum) {
     EXPECT_THAT(Native(), Contains(HasSubstr("Saved succesfully.")));
 
     const Bitmap photo = LoadPicture(*std::filesystem::directory_iterator(data.path() / "Pictures/Quillabo"));
-    EXPECT_GT(photo.height(), 500);
+    EXPECT_EQ(photo.area(), (PixelRect{0, 0, 768, 880})) << "the zone, which leaves out the banner";
     auto colourful = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 20; };
     EXPECT_GT(std::ranges::count_if(photo.pixels(), colourful), std::ssize(photo.pixels()) / 4);
 }
