@@ -14,7 +14,7 @@ namespace {
 constexpr float bannerHeight = 90;
 
 bool IsAwaited(const SpriteTouch& touch) {
-    return touch.activeAndEnabled() && !(touch.onDown.empty() && touch.onClick.empty());
+    return touch.activeAndEnabled() && !(touch.onDown.empty() && touch.onClick.empty() && touch.onUp.empty());
 }
 
 bool IsOnScreen(World& world, Vec2 screenPoint) {
