@@ -32,8 +32,10 @@ void BoneIK::TurnTowardsTarget(Object& node) {
 
 /// An angle on the forbidden half of the circle goes to the nearer end of the other half.
 float BoneIK::Limited(float angle) const {
+    // A degree short of the ends: a chain that is dead straight or folded flat would never get out again.
+    constexpr float range = 89;
     float middle = bendPositive ? 90 : 270;
-    return middle + std::clamp(DeltaAngle(middle, angle), -90.0f, 90.0f);
+    return middle + std::clamp(DeltaAngle(middle, angle), -range, range);
 }
 
 }  // namespace quillabo::Bone2D

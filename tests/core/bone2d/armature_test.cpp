@@ -161,11 +161,14 @@ TEST_F(ArmatureTest, AMeshAndItsColliderFollowTheirBonesUntilTheRigIsSwitchedOff
 }
 
 TEST_F(ArmatureTest, AChainReachesItsTargetBendingTheWayItIsTold) {
-    for (const char* flip : {"false", "true"}) {
-        LoadRig(R"(<Bone name="arm" angle="-60"><BoneIK targetIK="ball" endTransform="elbow/tip" iterations="40"/>
+    // From these angles the elbow is first driven to its folded and to its straight limit.
+    for (auto [angle, flip] : {std::pair(0, false), {-30, false}, {-30, true}}) {
+        LoadRig(fmt::format(
+                    R"(<Bone name="arm" angle="{}"><BoneIK targetIK="ball" endTransform="elbow/tip" iterations="40"/>
                      <Bone name="elbow" at="1 0" angle="10"><Bone name="tip" at="1 0" inheritRotation="ball"/></Bone>
                    </Bone>
                    <Object name="ball" at="1 -1" angle="30"/> <Slot name="ring" inherit="ball"/>)",
+                    angle),
                 fmt::format(R"(flipX="{}")", flip));
         Step();
         Vec2 ball = rig->Find("ball")->position();
