@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "host/game.h"
+#include "shell/pages/map_page_view_controller.h"
 
 namespace quillabo::pilot {
 namespace {
@@ -41,6 +42,7 @@ Session::Session(const SessionOptions& options) : options(options) {
         .seed = options.seed,
         .logSink = [this](LogKind kind, std::string_view text) { Record(kind, text); },
     });
+    MapPageViewController::SlimeIndex(world()) = options.slime;
     if (options.mute) {  // As an earlier run would have left it, and as the launch scene would apply it.
         world().Get<Preferences>().SetInt("audio", 0);
         world().Get<AudioListener>().setVolume(0);

@@ -1,0 +1,86 @@
+#include "bridge/ads/ads_loading_layer.h"
+#include "bridge/ads/ads_manager.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "interaction/touch/sprite_drag.h"
+#include "play/gaming.h"
+#include "support/pilot_test.h"
+
+namespace quillabo {
+namespace {
+
+class SlimePlayTest : public PilotTest {
+protected:
+    Level4::Gaming& gaming() { return *world().FindComponent<Level4::Gaming>(); }
+
+    /// Chooses an operation, and takes the pointer over when it is armed.
+    void Arm(int operation) {
+        Start({.scene = "Level4"}, {.goal = "Level4", .operation = operation});
+        ASSERT_TRUE(PlayUntil([&] { return bool(world().FindWithTag("Toy")); }));
+        player.reset();
+        session->Step(180);
+    }
+
+    void Send(InputEvent::Kind kind, float y) {
+        world().Get<Input>().Push({kind, {384, y}});
+        session->Step(10);
+    }
+
+    void Pull(float progress) {
+        constexpr float start = 420, fullPull = 10000.0f / 60;
+        Send(InputEvent::Kind::Down, start);
+        for (float quarter = 1; quarter <= 4; ++quarter)
+            Send(InputEvent::Kind::Move, start + progress * fullPull * quarter / 4);
+        Send(InputEvent::Kind::Up, start + progress * fullPull);
+        session->Step(180);
+    }
+};
+
+TEST_F(SlimePlayTest, EachOperationCanBeFinishedAndOnlyTheFirstOnesBringAnAdvert) {
+    for (int operation : {1, 2, 4, 6, 7, 8}) {
+        SCOPED_TRACE(operation);
+        Start({.scene = "Level4", .testAds = true, .slime = operation % 3});
+        AdsManager::Instance(world());  // The launch scene would have made it, and let it load an advert.
+        player.reset();
+        session->Step(300);
+        player.emplace(*session, pilot::PlayerOptions{.goal = "Level4", .operation = operation});
+        ASSERT_TRUE(PlayUntil([&] { return bool(world().FindWithTag("Toy")); }));
+        EXPECT_EQ(gaming().slimeIndex, operation % 3);
+        EXPECT_EQ(AdsLoadingLayer::blocks(world()).size(), operation <= 3 ? 1u : 0u);
+        EXPECT_TRUE(Play());
+    }
+}
+
+TEST_F(SlimePlayTest, APullShortOfItsThresholdDoesNotCount) {
+    for (auto [operation, threshold] : {std::pair{4, 0.8f}, {8, 0.7f}}) {
+        SCOPED_TRACE(operation);
+        Arm(operation);
+        Pull(threshold - 0.02f);
+        Pull(threshold + 0.02f);
+        Pull(threshold + 0.02f);
+        EXPECT_FALSE(world().FindWithTag("Onward"));
+        Pull(threshold + 0.02f);
+        EXPECT_TRUE(world().FindWithTag("Onward"));
+    }
+}
+
+TEST_F(SlimePlayTest, AFrameInWhichNoTimePassesMakesNoScrubStep) {
+    Arm(4);
+    Send(InputEvent::Kind::Down, 420);
+    world().timeScale = 0;
+    session->Step();
+    Send(InputEvent::Kind::Move, 500);
+    world().timeScale = 1;
+    session->Step();
+    Send(InputEvent::Kind::Move, 525);
+    EXPECT_NEAR(gaming().slime->GetCurrent(0)->trackTime, 0.15f, 0.001f);
+}
+
+TEST_F(SlimePlayTest, ALollipopThatLeavesSlowlyDoesNotTakeTheNextOneAway) {
+    Arm(6);
+    world().FindWithTag("Toy")->Find<SpriteDrag>("toolLollipop")->backDuring = 4;
+    player.emplace(*session, pilot::PlayerOptions{.goal = "Level4", .operation = 6});
+    EXPECT_TRUE(Play());
+}
+
+}  // namespace
+}  // namespace quillabo
