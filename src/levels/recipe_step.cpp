@@ -78,6 +78,10 @@ Ref<Slot> RecipeStep::GetSlot(std::string_view prefix, int number) const {
     return GetSlot(fmt::format("{}{}", prefix, number));
 }
 
+Ref<Slot> RecipeStep::SlotFor(std::string_view prefix, Ref<Object> piece) const {
+    return GetSlot(prefix, piece->siblingIndex() + 1);
+}
+
 Ref<Collider> RecipeStep::TargetOf(Ref<Object> slot) {
     Ref<Collider> target = slot->GetInChildren<Collider>();
     if (!target) throw Error("{} has no target", slot->path());

@@ -72,6 +72,7 @@ public:
 
 protected:
     using Listener = SpriteDragHoverListener;
+    using Props = std::vector<Ref<Object>>;
     enum class Tools { AsPlaced, Hidden };
 
     static constexpr float slideTime = 0.6f, punchTime = 0.7f;
@@ -127,6 +128,10 @@ protected:
     static Tween Grow(Ref<Object> prop, float seconds);
     /// Shows frames 0 and 1 in turn, a tenth of a second each: a thread that is being turned.
     static Routine Twist(Ref<DisplayObjects> frames, int firstFrame, int flips);
+    /// One stroke's worth of the swelling and shrinking of slime that is being worked.
+    static void Wobble(Ref<Slot> slot, int stroke);
+    /// Waits until a tool that is gliding back has arrived.
+    static Routine AtHome(Ref<SpriteDrag> tool);
     /// Plays an animation once.
     static Routine Act(Ref<SkeletonAnimation> skeleton, std::string animation);
 
@@ -135,6 +140,8 @@ protected:
     /// These throw, naming the slot, if it is missing. The second gives "6powder_2" for "6powder_" and 2.
     Ref<Slot> GetSlot(std::string_view name) const;
     Ref<Slot> GetSlot(std::string_view prefix, int number) const;
+    /// The slot of a piece: its place among its siblings, counted from 1.
+    Ref<Slot> SlotFor(std::string_view prefix, Ref<Object> piece) const;
     static Ref<Collider> TargetOf(Ref<Object> slot);
     /// The targets of the slots numbered 1 to `count`.
     ColliderList TargetsOf(std::string_view prefix, int count) const;
@@ -159,6 +166,8 @@ protected:
     Routine Tap(Ref<Object> prop, Sweep hint);
     Routine Swipe(Ref<Object> prop, Sweep hint);
 
+    /// Prompt, tap and sound.
+    Routine TapLid(Ref<Object> lid, LidOptions options);
     /// Prompt, tap, sound; the lid lifts and slides out.
     Routine OpenLid(Ref<Object> lid, LidOptions options = {});
     /// The same for a hinged lid, which changes to its frame 1 and stays.
@@ -169,6 +178,10 @@ protected:
     static Routine DragOnto(Ref<Object> tool, Ref<Object> target);
     /// With the marker on the target meanwhile.
     Routine DragOntoMarker(Ref<Object> tool, Ref<Object> target);
+    /// Runs a routine for each prop, side by side, and waits for them all. `routineFor` is no coroutine itself.
+    Routine Together(Props props, std::function<Routine(Ref<Object>)> routineFor);
+    /// `DragOnto` for one of several pieces on offer: it shows no hint of its own, and hides the step's on arrival.
+    Routine Receive(Ref<Object> piece, Ref<Object> target);
     /// Lets the child drag the tool, with `target` among its targets, and waits for nothing: for sub-steps that offer
     /// several tools at once and listen to them themselves.
     static Ref<Listener> Arm(Ref<Object> tool, Ref<Object> target);
@@ -209,8 +222,6 @@ protected:
     Routine FinishRecipe();
 
 private:
-    Routine TapLid(Ref<Object> lid, LidOptions options);
-
     mutable Ref<Gaming> _gaming;
 };
 

@@ -62,6 +62,23 @@ Routine RecipeStep::DragOntoMarker(Ref<Object> tool, Ref<Object> target) {
     MarkerOff();
 }
 
+Routine RecipeStep::Together(Props props, std::function<Routine(Ref<Object>)> routineFor) {
+    std::vector<RoutineHandle> running;
+    for (Ref<Object> prop : props) running.push_back(Run(routineFor(prop)));
+    for (const RoutineHandle& routine : running) co_await routine;
+}
+
+Routine RecipeStep::Receive(Ref<Object> piece, Ref<Object> target) {
+    Ref<Listener> listener = Arm(piece, target);
+    ScopedListener enter = listener->callBack.OnHoverEnterEvent.Add(this, [&] {
+        listener->dragger->PauseDragState();
+        listener->RemoveSpecifiedTarget(target, /*destroy=*/false);
+        HideHint();
+    });
+    co_await Until([&] { return listener->targetCount() == 0; });
+    Disarm(piece);
+}
+
 Ref<RecipeStep::Listener> RecipeStep::Arm(Ref<Object> tool, Ref<Object> target) {
     Common::AddTarget(tool, target);
     target->Require<Collider>()->setEnabled(true);

@@ -84,6 +84,17 @@ Routine RecipeStep::Twist(Ref<DisplayObjects> frames, int firstFrame, int flips)
     }
 }
 
+void RecipeStep::Wobble(Ref<Slot> slot, int stroke) {
+    constexpr float depth = 0.008f, pace = 0.5f;
+    const float amount = depth * std::sin(pace * static_cast<float>(stroke));
+    Ref<Object> picture = slot->currentDisplay();
+    picture->setLocalScale(picture->localScale() - Vec3(amount, amount, 0));
+}
+
+Routine RecipeStep::AtHome(Ref<SpriteDrag> tool) {
+    co_await Until([tool] { return tool->enabled(); });
+}
+
 Routine RecipeStep::Act(Ref<SkeletonAnimation> skeleton, std::string animation) {
     return Common::WaitSkeletalAnimComplete(skeleton, std::move(animation));
 }

@@ -111,8 +111,19 @@ Routine Player::Handle(Armed armed, std::optional<Hint> hint) {
     Attempt((armed.drag ? "drag " : "touch ") + path, grip);
     WantShot((armed.drag ? "drag-" : "touch-") + armed.area->name());
 
+    if (WantsHolding(armed)) co_return co_await Hold(armed, grip);
     if (!armed.drag) co_return co_await finger.Swipe(grip, hint ? hint->to : grip);
     co_await (Errs(0.45f) ? Fumble(armed.drag, grip) : Carry(armed.drag, grip, hint));
+}
+
+Routine Player::Hold(Armed armed, Vec2 grip) {
+    co_await finger.Press(grip);
+    for (int frame = 0, frames = Errs(0.5f) ? random.Range(1, 150) : longestCarryFrames; frame < frames; ++frame) {
+        if (!armed.area || !armed.area->activeAndEnabled()) break;
+        if (frame == 2 * reactionFrames) WantShot("holding");
+        co_await NextFrame();
+    }
+    co_await finger.Lift();
 }
 
 Routine Player::Carry(Ref<SpriteDrag> drag, Vec2 grip, std::optional<Hint> hint) {

@@ -44,6 +44,7 @@ private:
     Routine Act();
     Routine Click(Ref<Object> button);
     Routine Handle(Armed armed, std::optional<Hint> hint);
+    Routine Hold(Armed armed, Vec2 grip);
     Routine Carry(Ref<SpriteDrag> drag, Vec2 grip, std::optional<Hint> hint);
     Routine Steer(Ref<SpriteDrag> drag, int frames);
     Routine Imitate(Hint hint);

@@ -50,6 +50,11 @@ std::vector<Armed> FindArmed(World& world) {
     return armed;
 }
 
+bool WantsHolding(const Armed& armed) {
+    auto touch = armed.area->Get<SpriteTouch>();
+    return touch && !touch->onDown.empty() && !touch->onUp.empty();
+}
+
 ColliderList TargetsOf(const SpriteDrag& drag) {
     ColliderList targets;
     if (auto listener = drag.Get<SpriteDragHoverListener>()) targets = listener->specifiedTargets;

@@ -30,6 +30,8 @@ std::vector<Armed> FindArmed(World& world);
 /// Where a tool is wanted, if anywhere.
 ColliderList TargetsOf(const SpriteDrag& drag);
 bool IsArmed(const SpriteDrag& drag);
+/// Whether the game listens both for the press and for the release.
+bool WantsHolding(const Armed& armed);
 bool IsProbeOn(const SpriteDrag& drag, Ref<Collider> target);
 
 /// On the screen, above the banner, and not behind the interface.

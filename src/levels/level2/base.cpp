@@ -15,11 +15,6 @@ void SetTouchable(const std::vector<Ref<Object>>& pipes, bool touchable) {
     for (Ref<Object> pipe : pipes) pipe->Require<SpriteDrag>()->setTouchEnable(touchable);
 }
 
-void Wobble(Ref<Slot> slot, float amount) {
-    Ref<Object> picture = slot->currentDisplay();
-    picture->setLocalScale(picture->localScale() - Vec3(amount, amount, 0));
-}
-
 }  // namespace
 
 Routine MakeSlimeStep1::AddTransparencySlime() {
@@ -61,7 +56,6 @@ Routine MakeSlimeStep1::PourPipe(Ref<Object> pipe, Props& waiting) {
 
 Routine MakeSlimeStep1::MixSlime() {
     constexpr int unmixedLayers = 4, stages = 3;
-    constexpr float wobbleDepth = 0.008f, wobblePace = 0.5f;
     toolMixSlime->backDuring = 0.001f;
     co_await Seconds(0.5f);
 
@@ -69,19 +63,17 @@ Routine MakeSlimeStep1::MixSlime() {
     toolMixSlime->SetActive(true);
     ShowProgress(toolMixSlime->name());
     const float fadeSpeed = rubRate() * 1.2f;
-    float progress = 0, hoverCount = 0;
-    int stage = 1;
+    int stage = 1, strokes = 0;
     co_await RubUntil(toolMixSlime, slimeBoxTarget, [&] {
-        const float wobble = wobbleDepth * std::sin(std::exchange(hoverCount, hoverCount + wobblePace));
         Ref<Slot> kneaded = GetSlot("slime_", unmixedLayers + stage);
         kneaded->color.a += fadeSpeed;
-        Wobble(kneaded, wobble);
+        Wobble(kneaded, strokes);
         for (int number = 1; number <= unmixedLayers; ++number) {
             Ref<Slot> unmixed = GetSlot("slime_", number);
             unmixed->color.a -= 1.5f * fadeSpeed;
-            Wobble(unmixed, wobble);
+            Wobble(unmixed, strokes);
         }
-        SetProgress(toolMixSlime->name(), (progress += fadeSpeed) / stages);
+        SetProgress(toolMixSlime->name(), static_cast<float>(++strokes) * fadeSpeed / stages);
         return kneaded->color.a > 1 && ++stage > stages;
     });
 

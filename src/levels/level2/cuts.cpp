@@ -25,7 +25,7 @@ Routine MakeSlimeStep1::AddPuffCake() {
     Fade(puffCake->Find<SpriteRenderer>("full"), 0, 0.2f);
     co_await tween::LocalMoveX(puffCake, 0.4f, 0.4f);
     Sparkle(pieces);
-    co_await Until([this] { return toolKnife->enabled(); });  // It must be home first: it is needed again.
+    co_await AtHome(toolKnife);  // It comes back from there for the corals.
     co_await SlideOut(toolKnife);
 
     Voice("clickPuffcakeVo");

@@ -66,31 +66,10 @@ Routine MakeSlimeStep1::GameFlow() {
     co_await FinishRecipe();
 }
 
-Routine MakeSlimeStep1::Together(Props props, std::function<Routine(Ref<Object>)> routineFor) {
-    std::vector<RoutineHandle> running;
-    for (Ref<Object> prop : props) running.push_back(Run(routineFor(prop)));
-    for (const RoutineHandle& routine : running) co_await routine;
-}
-
-Routine MakeSlimeStep1::Receive(Ref<Object> piece, Ref<Object> target) {
-    Ref<Listener> listener = Arm(piece, target);
-    ScopedListener enter = listener->callBack.OnHoverEnterEvent.Add(this, [&] {
-        listener->dragger->PauseDragState();
-        listener->RemoveSpecifiedTarget(target, /*destroy=*/false);
-        HideHint();
-    });
-    co_await Until([&] { return listener->targetCount() == 0; });
-    Disarm(piece);
-}
-
 void MakeSlimeStep1::ShowSeaBed(Ref<Object> place, bool there) {
     gaming().bgs->ChangeDisplayWithIndex(there ? 1 : 0);
     place->SetActive(there);
     slime->object().setLocalScale(Vec3(there ? 0 : 1));  // Switching the rig off would empty it.
-}
-
-Ref<Slot> MakeSlimeStep1::SlotFor(std::string_view prefix, Ref<Object> piece) const {
-    return GetSlot(prefix, piece->siblingIndex() + 1);
 }
 
 Tween MakeSlimeStep1::DropOnto(Ref<Slot> slot, float height, float seconds) {

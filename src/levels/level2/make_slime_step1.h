@@ -21,17 +21,9 @@ public:
     Routine GameFlow() override;
 
 private:
-    using Props = std::vector<Ref<Object>>;
-
     // make_slime_step1.cpp: what several sub-steps share
-    /// Runs a routine for each prop, side by side, and waits for them all. `routineFor` is no coroutine itself.
-    Routine Together(Props props, std::function<Routine(Ref<Object>)> routineFor);
-    /// `DragOnto` for one of several pieces on offer: it shows no hint of its own.
-    Routine Receive(Ref<Object> piece, Ref<Object> target);
     /// Goes to the sea bed, where `place` is, or comes back from it.
     void ShowSeaBed(Ref<Object> place, bool there);
-    /// The slot of a piece: its place among its siblings, counted from 1.
-    Ref<Slot> SlotFor(std::string_view prefix, Ref<Object> piece) const;
     /// Lifts a slot's picture and lets it drop onto the slime while it fades in.
     static Tween DropOnto(Ref<Slot> slot, float height, float seconds);
 

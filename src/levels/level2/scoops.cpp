@@ -69,7 +69,7 @@ Routine MakeSlimeStep1::Scoop(Scooping scooping, Ref<Slot> slot, std::function<v
 Routine MakeSlimeStep1::Dip(Ref<SpriteDrag> tool, Ref<Object> target) {
     // The finger may have lifted while the tool was not listening; it would hang in the air and follow any press.
     if (!world().Get<Input>().pointerHeld()) tool->EndDragAndBackPosition();
-    co_await Until([&] { return tool->enabled(); });
+    co_await AtHome(tool);
 
     // A hint that began with the tool in the air would go on starting from there.
     ScopedListener home = tool->OnTweenBackAction.Add(this, [&] { Hint(tool, target); });
