@@ -108,7 +108,8 @@ Routine Gaming::WaitSpriteDragHoverToolHoverInTargetSlot(Ref<Object> tool, Ref<S
     Page(world()).PlaySmallParticleAt(place);
 }
 
-Routine Gaming::WaitSpriteDragHoverToolHoverInSlotTargets(Ref<Object> tool, ColliderList targets, float speedScale) {
+Routine Gaming::WaitSpriteDragHoverToolHoverInSlotTargets(Ref<Object> tool, ColliderList targets, float speedScale,
+                                                          bool newParticle) {
     const float rate = HoverFadeSpeed * speedScale;
     const auto count = static_cast<float>(targets.size());
     Ref<HandleTarget> tally = tool->GetOrAdd<HandleTarget>();
@@ -118,7 +119,7 @@ Routine Gaming::WaitSpriteDragHoverToolHoverInSlotTargets(Ref<Object> tool, Coll
         Ref<Slot> slot = target->GetInParents<Slot>();
         slot->color.a += rate;
         if (slot->color.a >= 1) {
-            Page(world()).PlaySmallParticleAt(target);
+            Page(world()).PlaySmallParticleAt(target, newParticle);
             listener->RemoveSpecifiedTarget(target, /*destroy=*/true);
         }
         tally->userFloat += rate;

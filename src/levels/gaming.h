@@ -51,7 +51,8 @@ public:
     // A rub raises the alpha of a slot until it is full, shows its progress, and destroys the target's object.
     Routine WaitSpriteDragHoverToolHoverInTargetSlot(Ref<Object> tool, Ref<Bone2D::Slot> targetSlot, float speedScale);
     /// Each target fills the nearest slot above it.
-    Routine WaitSpriteDragHoverToolHoverInSlotTargets(Ref<Object> tool, ColliderList targets, float speedScale);
+    Routine WaitSpriteDragHoverToolHoverInSlotTargets(Ref<Object> tool, ColliderList targets, float speedScale,
+                                                      bool newParticle = false);
 
 protected:
     /// `handOverDelay` is how long the finished slime stays in view after the last press.
