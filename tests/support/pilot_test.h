@@ -38,6 +38,12 @@ protected:
         });
     }
 
+    /// Steps the game through one gesture of a `pilot::Finger`. Reset the player first.
+    void Do(Routine gesture) {
+        RoutineHandle running = world().root().GetOrAdd<Component>()->Run(std::move(gesture));
+        session->StepUntil([&] { return !running.running(); }, pilot::Player::anHour);
+    }
+
     /// The texts of the trace's lines of those kinds.
     std::vector<std::string> Traced(std::initializer_list<LogKind> kinds) const {
         std::vector<std::string> texts;

@@ -30,7 +30,8 @@ Ref<Object> Errand::WantedButton(World& world) const {
         tagged("NextPage");
     }
     if (auto choices = world.FindWithTag("Choices"); choices && choices->childCount() > 0)
-        wanted.push_back(choices->Child((operation - 1) % choices->childCount()));
+        wanted.push_back(scene == "Level4" ? choices->Child((operation - 1) % choices->childCount())
+                                           : world.Find("HomeBtn"));
 
     auto clickable =
         std::ranges::find_if(wanted, [](const Ref<Object>& button) { return ClickPoint(button).has_value(); });

@@ -35,12 +35,14 @@ void Flail(Session& session, Random& random, int gestures) {
 }  // namespace
 
 Outcome RunMonkey(Session& session, int64_t frames) {
-    constexpr const char* goals[] = {"Level1", "Level2", "Level3", "Story"};
+    constexpr const char* goals[] = {"Level1", "Level2", "Level3", "Story", "Level4", "Level4", "Level4", "Level4"};
     World& world = session.world();
     Random random(world.options().seed);
     while (world.frame() < frames) {
         Flail(session, random, random.Range(1, 12));
-        Player player(session, {.goal = goals[random.Range(0, 4)], .operation = random.Range(1, 9), .inspects = false});
+        // The map has no button for slime play, so that is only a goal where it is open already.
+        const char* goal = goals[random.Range(0, session.scene() == "Level4" ? 8 : 4)];
+        Player player(session, {.goal = goal, .operation = random.Range(1, 9), .inspects = false});
         // Now and then a stretch is long enough for the player's patience to run out on a dead end.
         int64_t stretch = random.Chance(0.05f) ? 9000 : random.Range(30, 900);
         if (player.Play(std::min(stretch, frames - world.frame())) == Outcome::Stuck) return Outcome::Stuck;
