@@ -27,7 +27,7 @@ private:
 
     void Start() override {
         ScrubOperation::Start();
-        for (int slot = 1; slot <= slimeSlots; ++slot) Dress(fmt::format("lv1_{}", slot));
+        for (int slot = 1; slot <= slimeSlots; ++slot) Dress({fmt::format("lv1_{}", slot)});
     }
 
     Routine Appear() {

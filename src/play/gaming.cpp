@@ -43,7 +43,8 @@ void Gaming::Describe(Description& d) {
 
 void Gaming::Start() {
     slimeIndex = MapPageViewController::SlimeIndex(world());
-    Show(chooseUi->Find<DisplaySpriteFrames>("BG"), slimeIndex);
+    // The background, and the slime on each button.
+    for (const auto& frames : chooseUi->GetAllInChildren<DisplaySpriteFrames>(Among::All)) Show(frames, slimeIndex);
     _toolIconButtons = chooseUi->GetAllInChildren<ToolIconButton>(Among::All);
     AudioUtil::Init(world(), "level4");
 }

@@ -6,8 +6,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "interaction/touch/input_util.h"
 #include "levels/level_page_manager.h"
+#include "play/slime_surface.h"
 #include "shell/hud/base_game_ui_controller.h"
 
 namespace quillabo::Level4 {
@@ -15,6 +17,7 @@ namespace quillabo::Level4 {
 void PlayOperation::Describe(Description& d) {
     d.Field("clickRayCastMask", &PlayOperation::clickRayCastMask);
     d.Field("hitArea", &PlayOperation::hitArea);
+    d.Field("touchRadius", &PlayOperation::touchRadius);
     d.Method("StartGame", &PlayOperation::StartGame);
 }
 
@@ -52,6 +55,10 @@ void PlayOperation::Effect(std::string_view path, float delay) {
 
 Ref<BaseGameUIController> PlayOperation::overlay() const {
     return LevelPageManager::Instance(world())->uiController();
+}
+
+Ref<SlimeSurface> PlayOperation::surface() const {
+    return _gaming->slime->Require<SlimeSurface>();
 }
 
 }  // namespace quillabo::Level4

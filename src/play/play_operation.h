@@ -11,6 +11,8 @@ class BaseGameUIController;
 
 namespace Level4 {
 
+class SlimeSurface;
+
 class PlayOperation : public Component {
 public:
     static void Describe(Description& d);
@@ -18,6 +20,8 @@ public:
     LayerMask clickRayCastMask = Layer::Touch;
     /// An outline of its own, in place of the shared slime's.
     Ref<Collider> hitArea;
+    /// How widely the shared slime gives way to it, in design pixels.
+    float touchRadius = 130;
 
     /// The cover has faded out: run the intro, and arm.
     virtual void StartGame() = 0;
@@ -37,6 +41,7 @@ protected:
     void Sound(std::string_view key, float delay = 0);
     void Effect(std::string_view path, float delay = 0);
     Ref<BaseGameUIController> overlay() const;
+    Ref<SlimeSurface> surface() const;
 
     Ref<Gaming> _gaming;
     bool _canHit = false;

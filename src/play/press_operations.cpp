@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "play/play_operation.h"
+#include "play/slime_surface.h"
 #include "shell/hud/base_game_ui_controller.h"
 #include "shell/steps/common.h"
 
@@ -63,6 +64,7 @@ private:
         const Vec3 above = pos + Vec3(0, 0.2f, 0), behindHand = pos + Vec3(0, 0, 0.01f);
         co_await tween::Move(hand, above, reachTime);
         SkeletalAnimExtensions::PlayAnimation(_gaming->slime, "3work", false);
+        surface()->Press(pos, touchRadius);
         Run(LeaveMark(behindHand));
         co_await tween::Move(hand, pos, dipTime);
         co_await tween::Move(hand, above, dipTime);

@@ -3,17 +3,13 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "play/scrub_operation.h"
+#include "play/slime_surface.h"
 #include "shell/steps/common.h"
 
 namespace quillabo::Level4 {
 namespace {
 
-constexpr float reachTime = 0.1f, returnTime = 0.2f;
-
-Tween Reach(Ref<Object> hand, Vec2 pos) {
-    tween::Kill(hand);
-    return tween::Move(hand, Vec3(pos, hand->position().z), reachTime);
-}
+constexpr float returnTime = 0.2f;
 
 }  // namespace
 
@@ -32,7 +28,7 @@ private:
     Routine BringHand() {
         _cacheHandPos = prop->position();
         co_await Common::MoveIn(prop, {}, /*punchScale=*/false);
-        Dress("lv1_pull");
+        Dress({"lv1_pull"});
         _canHit = true;
         Prompt("op2SlimeVo");
         handTip->SetActive(true);
@@ -47,6 +43,7 @@ private:
         Effect("slice");
         SpringSlimeBack();
         co_await SpringPropBack();
+        surface()->Plop();
         tween::Move(prop, _cacheHandPos, returnTime);
         _canHit = true;
         CountAction();
@@ -72,7 +69,7 @@ private:
 
     void Start() override {
         ScrubOperation::Start();
-        for (auto slot : {"racket_1", "racket_2", "lv1_slime"}) Dress(slot);
+        Dress({"racket_1", "racket_2", "lv1_slime", "stumps", "drips"});
     }
 
     Routine Restart() {
@@ -116,7 +113,7 @@ private:
     void Start() override {
         ScrubOperation::Start();
         _cacheHandPos = hand->position();
-        for (auto slot : {"lv1_slime_1", "lv1_slime_2"}) Dress(slot);
+        Dress({"lv1_slime_1", "lv1_slime_2", "stump", "drip"});
     }
 
     Routine BringHand() {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "play/slime_surface.h"
 #include "shell/steps/common.h"
 
 namespace quillabo::Level4 {
@@ -10,7 +11,11 @@ namespace {
 
 /// A finger that rises this many pixels a second makes the whole pull in one frame.
 constexpr float fullPullSpeed = 10000;
-constexpr float springBackTime = 0.3f;
+constexpr float reachTime = 0.1f, springBackTime = 0.3f;
+/// A strand's foot stands this fraction nearer to the slime's middle than the hand, so it never hangs over the rim.
+constexpr float footInset = 0.3f;
+/// How tall strands are drawn, in design pixels.
+constexpr float strandHeight = 380;
 
 void SetAnimProgress(Ref<SkeletonAnimation> skeleton, float p) {
     if (auto entry = skeleton->GetCurrent(0)) entry->trackTime = entry->animationEnd() * p;
@@ -33,6 +38,7 @@ void ScrubOperation::Describe(Description& d, const char* propName) {
 void ScrubOperation::Start() {
     PlayOperation::Start();
     Pause(_gaming->slime, "2work");
+    surface()->Grip(prop->position(), touchRadius);
 }
 
 void ScrubOperation::Update() {
@@ -79,6 +85,7 @@ void ScrubOperation::SetPullAnimProgress(float p) {
 
 void ScrubOperation::SetSlimeAnimProgress(float p) {
     SetAnimProgress(_gaming->slime, p);
+    surface()->lift = p;
 }
 
 Tween ScrubOperation::SpringPropBack() {
@@ -93,8 +100,18 @@ Tween ScrubOperation::SpringSlimeBack() {
         springBackTime);
 }
 
-void ScrubOperation::Dress(std::string_view slot) {
-    SkeletalAnimExtensions::ChangeSlotDisplay(prop, slot, _gaming->slimeIndex);
+void ScrubOperation::Dress(std::initializer_list<std::string_view> slots) {
+    for (auto slot : slots) SkeletalAnimExtensions::ChangeSlotDisplay(prop, slot, _gaming->slimeIndex);
+}
+
+Tween ScrubOperation::Reach(Ref<Object> hand, Vec2 pos) {
+    const Vec2 inward = (Vec2(_gaming->slime->position()) - pos) * footInset;
+    surface()->Grip(pos + inward, touchRadius);
+    prop->skeleton.displacement = [inward](Vec2 point) {
+        return inward * pixelsPerUnit * (1 - glm::smoothstep(0.0f, strandHeight, point.y));
+    };
+    tween::Kill(hand);
+    return tween::Move(hand, Vec3(pos, hand->position().z), reachTime);
 }
 
 void ScrubOperation::Hold(std::string_view animation) {

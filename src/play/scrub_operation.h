@@ -29,8 +29,10 @@ protected:
     /// The finger has lifted. It is for this to arm again.
     virtual Routine EndPull() = 0;
 
-    /// Gives a slot of the prop the look of the chosen slime.
-    void Dress(std::string_view slot);
+    /// Gives slots of the prop the look of the chosen slime.
+    void Dress(std::initializer_list<std::string_view> slots);
+    /// Brings a hand to the pressed point, where it takes hold of the slime.
+    Tween Reach(Ref<Object> hand, Vec2 pos);
     /// Stands the prop at the start of an animation, for the finger to move.
     void Hold(std::string_view animation);
     /// Plays an animation of the prop to its end.

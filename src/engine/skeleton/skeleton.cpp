@@ -113,7 +113,8 @@ void Skeleton::Settle(float deltaTime) {
 
 const Mesh& Skeleton::Deform(const Attachment& attachment) {
     deformed = attachment.mesh;
-    std::ranges::fill(deformed.vertices, Vec3(0));
+    const bool displaced = displacement && attachment.isMesh;
+    for (Vec3& vertex : deformed.vertices) vertex = displaced ? Vec3(displacement(vertex), 0) : Vec3(0);
     for (const auto& [vertex, bone, share] : attachment.weights)
         deformed.vertices[vertex] += Vec3(Carry(bone, attachment.mesh.vertices[vertex]) * share, 0);
     return deformed;

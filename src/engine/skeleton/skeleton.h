@@ -41,6 +41,8 @@ public:
     std::vector<SkeletonSlot> slots;
     /// Negative mirrors it.
     Vec2 scale{1};
+    /// If set, moves the vertices of meshes on from where the bones have put them. It is given the setup position.
+    std::function<Vec2(Vec2)> displacement;
 
     /// -1 if there is none.
     int FindSlotIndex(std::string_view name) const;
