@@ -35,6 +35,8 @@ protected:
     virtual void HitOnSlime(Vec2 /*pos*/) {}
     /// Every second action is praised, and the third brings the next-step button.
     void CountAction();
+    /// Until the next-step button; it goes on below 0.
+    int actionsLeft() const { return showNextHitCount; }
 
     /// A line that praise does not talk over.
     void Prompt(std::string_view key);
