@@ -1,5 +1,7 @@
 #include "host/game.h"
 
+#include <malloc.h>
+
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +22,8 @@ void InstallNativeSide(World& world, const GameOptions& options) {
 }  // namespace
 
 void StartGame(World& world, GameOptions options) {
+    // Left to itself the allocator would come to keep freed picture pages, in as many heaps as there are threads.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (options.graphics) world.Provide(std::move(options.graphics));
     if (options.audio) world.Provide(std::move(options.audio));
     if (options.launcher) world.Provide(std::move(options.launcher));

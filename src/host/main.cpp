@@ -30,6 +30,9 @@ void ShowFrame(World& world, Window& window) {
 
 void RunUntilClosed(World& world, Window& window) {
     using Seconds = std::chrono::duration<double>;
+    ShowFrame(world, window);
+    world.log().Info("first frame shown");
+
     FrameClock clock;
     auto then = std::chrono::steady_clock::now();
     while (window.Poll(world.Get<Input>()) && !world.Get<Device>().quitRequested) {

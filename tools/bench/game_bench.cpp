@@ -3,11 +3,16 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <thread>
 #include <sys/resource.h>
 
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
+#include "engine/render/gl/offscreen.h"
+#include "engine/render/texture_loads.h"
+#include "host/game.h"
 #include "pilot/player.h"
+#include "shell/loading/loading.h"
 
 namespace quillabo {
 namespace {
@@ -16,9 +21,7 @@ using Clock = std::chrono::steady_clock;
 /// What happened to the pointer before each frame.
 using Recording = std::vector<InputEvent>;
 
-/// Outside scene changes, where every frame is.
 constexpr int drawEvery = 12;
-constexpr int framesOfALoad = 8;
 
 Recording RecordSitting() {
     pilot::Session session({});
@@ -41,11 +44,15 @@ Recording RecordSitting() {
     return recording;
 }
 
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 double TimeStep(World& world, bool draw) {
     auto start = Clock::now();
     world.Step(draw);
     if (draw) glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -58,22 +65,15 @@ void Sitting(benchmark::State& state) {
     pilot::Session session({.draws = true});
     World& world = session.world();
     std::vector<double> steps, frames;
-    double longestLoad = 0, longestStall = 0, load = 0;
-    int mostDrawCalls = 0, loadFramesLeft = 0;
+    int mostDrawCalls = 0;
 
     for (auto _ : state) {
         for (const InputEvent& event : recording) {
             world.Get<Input>().Push(event);
-            if (world.Get<Scenes>().loading()) std::tie(loadFramesLeft, load) = std::pair(framesOfALoad, 0);
-            const bool loading = loadFramesLeft-- > 0, draw = loading || world.frame() % drawEvery == 0;
+            const bool draw = world.frame() % drawEvery == 0;
             const double time = TimeStep(world, draw);
             if (draw) mostDrawCalls = std::max(mostDrawCalls, world.Get<RenderSystem>().stats().drawCalls);
-            if (loading) {
-                longestStall = std::max(longestStall, time);
-                longestLoad = std::max(longestLoad, load += time);
-            } else if (session.scene().starts_with("Level")) {
-                (draw ? frames : steps).push_back(time);
-            }
+            if (session.scene().starts_with("Level") && !Loading::current(world)) (draw ? frames : steps).push_back(time);
         }
     }
     if (std::ranges::count(session.trace(), "lv_complete_count 3", &pilot::TraceLine::text) != 1)
@@ -86,11 +86,49 @@ void Sitting(benchmark::State& state) {
     state.counters["frame_ms_p50"] = Percentile(frames, 0.5);
     state.counters["frame_ms_p99"] = Percentile(frames, 0.99);
     state.counters["draw_calls_max"] = mostDrawCalls;
-    state.counters["scene_load_ms_max"] = longestLoad;
-    state.counters["stall_ms_max"] = longestStall;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(Sitting)->Iterations(1);
+
+// As in the window: loads run beside frames that come sixty times a second.
+void Loads(benchmark::State& state) {
+    World world({.waitForLoads = false});
+    StartGame(world, {.scene = "HomePage", .graphics = CreateOffscreenGraphics()});
+    double longestLoad = 0, longestStall = 0;
+    for (auto _ : state) {
+        for (const char* scene : {"MapPage", "Level1", "Level4", "Level2", "Level3", "Story", "HomePage"}) {
+            Loading::Create(world, scene, 0);
+            while (world.Get<Scenes>().activeName() != "LoadingPage") TimeStep(world, true);
+            while (!world.Get<Scenes>().loading()) world.Step();
+
+            const auto request = Clock::now();
+            for (auto due = request; world.Get<Scenes>().loading() || world.Get<TextureLoads>().busy();) {
+                std::this_thread::sleep_until(due += std::chrono::microseconds(16'667));
+                longestStall = std::max(longestStall, TimeStep(world, true));
+            }
+            longestLoad = std::max(longestLoad, MillisecondsSince(request));
+            while (Loading::current(world)) TimeStep(world, true);
+        }
+    }
+    state.counters["scene_load_ms_max"] = longestLoad;
+    state.counters["stall_ms_max"] = longestStall;
+}
+BENCHMARK(Loads)->Iterations(1);
+
+// The game itself, started with --debug, says when it has shown its first frame.
+void FirstFrame(benchmark::State& state) {
+    const TemporaryFolder data;
+    const std::string command = fmt::format(
+        "SDL_VIDEODRIVER=offscreen timeout 3 '{}' --debug --data '{}' 2>&1",
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillabo").string(), data.path().string());
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        for (char line[256]; std::fgets(line, sizeof line, output.get());)
+            if (std::string_view(line).ends_with("first frame shown\n")) state.counters["first_frame_ms"] = MillisecondsSince(start);
+    }
+}
+BENCHMARK(FirstFrame)->Iterations(1);
 
 }  // namespace
 }  // namespace quillabo

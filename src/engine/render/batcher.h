@@ -77,6 +77,7 @@ private:
         bool premultiplied;
     };
 
+    bool IsMissing(const Texture* texture) const;
     Ink Resolve(const Brush& brush) const;
     void AddQuad(Quad quad, const Mat4& localToWorld, const Brush& brush, const Sprite* sprite);
     void Use(const Ink& ink, const Brush& brush, const Rect& region);

@@ -6,6 +6,7 @@
 #include "engine/render/font.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/texture_loads.h"
 #include "engine/scene/world.h"
 
 namespace quillabo {
@@ -28,7 +29,7 @@ std::shared_ptr<const Atlas> AtlasOf(Content& content, std::string_view picture)
 }
 
 std::shared_ptr<Texture> Prefetched(World& world, std::shared_ptr<Texture> texture) {
-    if (world.Get<Graphics>().draws()) texture->Prefetch();
+    world.Get<TextureLoads>().Add(texture);
     return texture;
 }
 

@@ -64,6 +64,10 @@ void Texture::Prefetch() {
     }
 }
 
+bool Texture::decoding() const {
+    return m_prefetched.valid() && m_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 bool Texture::IsOpaque(const PixelRect& region) const {
     return std::ranges::find(m_opaqueRegions, region) != m_opaqueRegions.end();
 }

@@ -47,6 +47,8 @@ public:
 
     /// Starts decoding on a worker thread, so that the first frame that shows the picture need not wait.
     void Prefetch();
+    /// Whether `Upload` would have to wait for that.
+    bool decoding() const;
 
     /// Asks that the decoder find out whether a region is free of transparency. The whole area is always examined.
     void ExamineOpacity(const PixelRect& region) { m_regionsToExamine.push_back(region); }

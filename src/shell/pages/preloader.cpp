@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/raw_image.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_loads.h"
 #include "engine/scene/world.h"
 
 namespace quillabo {
@@ -46,7 +47,7 @@ void Preloader::Describe(Description& d) {
 }
 
 void Preloader::StartPreLoad() {
-    if (preLoadTextures.empty()) return PreLoadComplete();
+    if (preLoadTextures.empty()) return void(Run(CompleteWhenDecoded()));
     m_loadTotal = preLoadTextures.size();
     for (const Asset& asset : preLoadTextures) Run(LoadAsset(asset));
 }
@@ -62,6 +63,11 @@ Routine Preloader::LoadAsset(Asset asset) {
     }
     if (++m_loadIndex < m_loadTotal) co_return;
     co_await Seconds(settleTime);
+    co_await CompleteWhenDecoded();
+}
+
+Routine Preloader::CompleteWhenDecoded() {
+    co_await Until([this] { return !world().Get<TextureLoads>().busy(); });
     PreLoadComplete();
 }
 

@@ -70,6 +70,7 @@ protected:
     virtual LoadedPictures& StoreFor(const Asset&) { return *this; }
 
 private:
+    Routine CompleteWhenDecoded();
     Routine LoadAsset(Asset asset);
     void TakePacked(const Asset& asset, LoadedPictures& store);
     Routine TakeFile(Asset asset, LoadedPictures& store);

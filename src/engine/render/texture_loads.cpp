@@ -1,0 +1,28 @@
+#include "engine/render/texture_loads.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace quillabo {
+
+void TextureLoads::Add(const std::shared_ptr<Texture>& texture) {
+    if (!world.Get<Graphics>().draws()) return;
+    texture->Prefetch();
+    pending.push_back(texture);
+}
+
+bool TextureLoads::busy() const {
+    return !pending.empty() && !world.options().waitForLoads;
+}
+
+void TextureLoads::Step(Phase phase) {
+    if (phase != Phase::Load) return;
+    std::erase_if(pending, [](const auto& texture) { return texture.expired(); });
+    auto ready = std::ranges::find_if(pending, [](const auto& texture) { return !texture.lock()->decoding(); });
+    if (ready == pending.end()) return;
+    std::shared_ptr<Texture> texture = ready->lock();
+    pending.erase(ready);
+    texture->Upload(world.Get<Graphics>());
+}
+
+}  // namespace quillabo

@@ -1,0 +1,31 @@
+// Keeps track of the pictures that are decoding on worker threads, and hands one finished picture a frame to the
+// back end, so that a scene's pages never hold up a frame together.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/system.h"
+
+namespace quillabo {
+
+class Texture;
+class World;
+
+class TextureLoads final : public System {
+public:
+    explicit TextureLoads(World& world) : world(world) {}
+
+    /// Starts to decode it, unless nothing is ever drawn.
+    void Add(const std::shared_ptr<Texture>& texture);
+    /// Whether something would be missing from the screen. Never in a world that waits for its loads.
+    bool busy() const;
+
+    void Step(Phase phase) override;
+
+private:
+    World& world;
+    std::vector<std::weak_ptr<Texture>> pending;
+};
+
+}  // namespace quillabo
