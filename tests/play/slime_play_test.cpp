@@ -1,5 +1,7 @@
 #include "bridge/ads/ads_loading_layer.h"
 #include "bridge/ads/ads_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/picture_file.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "interaction/touch/sprite_drag.h"
 #include "play/gaming.h"
@@ -13,8 +15,9 @@ protected:
     Level4::Gaming& gaming() { return *world().FindComponent<Level4::Gaming>(); }
 
     /// Chooses an operation, and takes the pointer over when it is armed.
-    void Arm(int operation) {
-        Start({.scene = "Level4"}, {.goal = "Level4", .operation = operation});
+    void Arm(int operation, pilot::SessionOptions options = {}) {
+        options.scene = "Level4";
+        Start(options, {.goal = "Level4", .operation = operation});
         ASSERT_TRUE(PlayUntil([&] { return bool(world().FindWithTag("Toy")); }));
         player.reset();
         session->Step(180);
@@ -23,6 +26,18 @@ protected:
     void Send(InputEvent::Kind kind, float y) {
         world().Get<Input>().Push({kind, {384, y}});
         session->Step(10);
+    }
+
+    void Tap(Vec2 point, int frames) {
+        world().Get<Input>().Push({InputEvent::Kind::Down, point});
+        session->Step(2);
+        world().Get<Input>().Push({InputEvent::Kind::Up, point});
+        session->Step(frames);
+    }
+
+    void Press(std::string_view name) {
+        Ref<Object> button = world().Find(name);
+        Tap(Canvas::WorldToScreen(*button, button->position()), 120);
     }
 
     void Pull(float progress) {
@@ -80,6 +95,38 @@ TEST_F(SlimePlayTest, ALollipopThatLeavesSlowlyDoesNotTakeTheNextOneAway) {
     world().FindWithTag("Toy")->Find<SpriteDrag>("toolLollipop")->backDuring = 4;
     player.emplace(*session, pilot::PlayerOptions{.goal = "Level4", .operation = 6});
     EXPECT_TRUE(Play());
+}
+
+TEST_F(SlimePlayTest, TheSlimeDentsWhereItIsPokedAndComesBackToRest) {
+    Arm(1);
+    Skeleton& slime = gaming().slime->skeleton;
+    const Vec2 middle = world().screenSize() / 2.0f + Vec2(gaming().slime->position()) * pixelsPerUnit, spot{-180, 0};
+    Tap(middle + spot, 26);
+    EXPECT_LT(slime.displacement(spot).y, -15);
+    EXPECT_LT(glm::length(slime.displacement(-spot)), 1);
+
+    // However fast a child drums on one place, the mesh does not fold over.
+    for (int tap = 0; tap < 8; ++tap) {
+        Tap(middle + spot, 24);
+        for (Vec2 along : {Vec2(10, 0), Vec2(0, 10)})
+            for (float i = -20; i < 20; ++i) {
+                Vec2 a = spot + along * i, b = a + along;
+                ASSERT_GT(glm::dot(b + slime.displacement(b) - a - slime.displacement(a), along), 0) << tap << " " << i;
+            }
+    }
+    session->Step(180);
+    EXPECT_EQ(slime.displacement(spot), Vec2(0));
+}
+
+TEST_F(SlimePlayTest, ThePhotographShowsTheSlimeWithoutItsHint) {
+    TemporaryFolder data;
+    Arm(2, {.dataFolder = data.path(), .draws = true, .slime = 1});
+    Press("ShareBtn");
+    Press("btnDown");
+    const Bitmap photo = LoadPicture(*std::filesystem::directory_iterator(data.path() / "Pictures/Quillabo"));
+    const Pixel underArrow = photo.at(194, 380);
+    EXPECT_GT(underArrow.b, underArrow.r + 60) << "the blue slime, not the yellow arrow";
+    EXPECT_TRUE(world().FindWithTag("Hint"));
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ void BaseGameUIController::Describe(Description& d) {
     d.Method("HideTransform", &Self::HidePanel);
     d.Method("SetupSecondIcon", &Self::SetupSecondIcon);
     d.Method("SetUpAllCollisionTriggerTools", &Self::SetUpAllCollisionTriggerTools);
+    d.Method("OnCameraStart", &Self::OnCameraStart);
+    d.Method("OnCameraOver", &Self::OnCameraOver);
+}
+
+void BaseGameUIController::OnCameraStart() {
+    while (Ref<Object> hint = world().FindWithTag("Hint")) {
+        hint->SetActive(false);
+        hintsOutOfPicture.push_back(hint);
+    }
+}
+
+void BaseGameUIController::OnCameraOver() {
+    for (const Ref<Object>& hint : std::exchange(hintsOutOfPicture, {}))
+        if (hint) hint->SetActive(true);
 }
 
 Ref<BaseGameUIController> BaseGameUIController::Of(World& world) {

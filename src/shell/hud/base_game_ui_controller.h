@@ -88,6 +88,9 @@ private:
     void MoveTopButtons(float anchoredY);
     void SlideTrayIn();
     void PutTrayAway();
+    /// Hints that stand in the world are no more wanted in a photograph than the overlay is.
+    void OnCameraStart();
+    void OnCameraOver();
 
     // What scenes can bind, where the method itself takes more than they can give.
     void ShowLastStepBtnAlone() { ShowLastStepBtn({}); }
@@ -99,6 +102,7 @@ private:
     Ref<RectTransform> m_SecondContent;
     Tween m_HandTipQue, trayLeaving;
     DragHint m_dragHint{};
+    std::vector<Ref<Object>> hintsOutOfPicture;
 };
 
 }  // namespace quillabo
