@@ -15,14 +15,14 @@ public:
     /// Evenly spaced from left to right. Neither they nor their parents are turned or scaled at rest.
     std::vector<Ref<Object>> bones;
     /// How far the middle drops for each unit of stretch.
-    float sag = 0.45f;
+    float sag = 0.7f;
 
 private:
     static constexpr float stiffness = 70, damping = 5, longestStep = 1.0f / 30;
     /// The middle's thickness is the stretch to the power of minus this.
-    static constexpr float necking = 1.9f;
+    static constexpr float necking = 2.3f;
     /// Pushed together further than this, it bulges no more.
-    static constexpr float leastStretch = 0.85f;
+    static constexpr float leastStretch = 0.9f;
 
     Vec2 left() const { return bones.front()->position(); }
     Vec2 right() const { return bones.back()->position(); }

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(SlimePlayTest, EachOperationCanBeFinishedAndOnlyTheFirstOnesBringAnAdvert) {
-    for (int operation : {1, 2, 4, 6, 7, 8}) {
+    for (int operation : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(operation);
         Start({.scene = "Level4", .testAds = true, .slime = operation % 3});
         AdsManager::Instance(world());  // The launch scene would have made it, and let it load an advert.
