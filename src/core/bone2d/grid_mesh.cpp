@@ -22,6 +22,9 @@ BoneWeight WeightAt(Vec2 vertex, const std::vector<Vec2>& joints) {
         pulls.emplace_back(1 / (squared * squared), bone++);
     }
     std::ranges::sort(pulls, std::greater());
+    // A bone fades to nothing before it drops out of the nearest few, or the mesh would kink there.
+    if (std::ssize(pulls) > BoneWeight::most && pulls[BoneWeight::most].first < pulls[0].first)
+        for (int i = 0; i < BoneWeight::most; ++i) pulls[i].first -= pulls[BoneWeight::most].first;
     pulls.resize(BoneWeight::most);
 
     float total = 0;
