@@ -46,7 +46,8 @@ Routine MakeSlimeStep2::AddCloudGlitter() {
     Fade(cloudSmall, 0, 0.3f);
     co_await Fade(cloudBig, 1, 0.3f);
     const Vec2 edge = Vec2(cloudBig->position() - cloudSmall->position()) - 0.5f;
-    co_await Tap(cloudSmall, {.from = edge, .to = edge + Vec2(1, 0)});
+    // The large touch area reaches from the pot to the big cloud, which is what a child aims at.
+    co_await Swipe(cloudSmall, {.from = edge, .to = edge + Vec2(1, 0)});
 
     LoopOn("dropCloudGlitterPar");
     rain->Play();

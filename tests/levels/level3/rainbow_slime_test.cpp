@@ -41,6 +41,18 @@ TEST_F(RainbowSlimeTest, TheKnifeMakesEveryCutAtTheSameHeight) {
     EXPECT_NEAR(step2().toolKnife->position().y, height, 1e-3);
 }
 
+TEST_F(RainbowSlimeTest, ATapOnTheBigCloudsFaceMakesItRain) {
+    auto cloud = step2().cloud->Find<SpriteRenderer>("cloudBig");
+    ASSERT_TRUE(PlayUntil([&] { return cloud->alpha() == 1; }));
+    player.reset();
+    session->Step(5);
+
+    pilot::Finger finger(world());
+    Do(finger.Press(cloud->position()));
+    session->Step(5);
+    EXPECT_TRUE(step2().cloud->Find<ParticleSystem>("workPar")->isPlaying());
+}
+
 TEST_F(RainbowSlimeTest, TheRollingEndsWhenTheLastDropHasLanded) {
     Ref<Object> target = step2().lipMask->Find("rollTarget"), drops = step2().lipMask->Find("drops");
     ASSERT_TRUE(PlayUntil([&] { return !drops->Child(0)->activeSelf(); }));
