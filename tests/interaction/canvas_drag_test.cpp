@@ -6,6 +6,25 @@
 namespace quillabo {
 namespace {
 
+/// Passes on the drag's messages: those to what is hit, and those to the dragged element itself.
+struct DragMessages : Component {
+    static void Describe(Description& d) {
+        d.Method("OnHover", &DragMessages::HoveredBy);
+        d.Method("OnDrop", &DragMessages::DroppedOnBy);
+        d.Method("OnHover", &DragMessages::Hovers);
+        d.Method("OnDrop", &DragMessages::Drops);
+        d.Method("OnHoverOut", &DragMessages::HoversNothing);
+    }
+    void HoveredBy(Ref<Object> tool) { heard.push_back("under " + tool->name); }
+    void DroppedOnBy(Ref<Object> tool) { heard.push_back("given " + tool->name); }
+    void Hovers(const ColliderList& hits) { heard.push_back("over " + hits.at(0)->name()); }
+    void Drops(const ColliderList& hits) { heard.push_back("into " + hits.at(0)->name()); }
+    void HoversNothing() { heard.push_back("out"); }
+
+    std::vector<std::string> heard;
+};
+QUILLABO_COMPONENT(DragMessages);
+
 class CanvasDragTest : public PointerTest<> {
 protected:
     void Tray(std::string_view settings) {
@@ -14,7 +33,10 @@ protected:
               <Object name="tray" at="0 -300"><RectTransform/><ControlPad circleDrag="tool"/>
                 <Object name="tool"><Image image="common/button-home"/><CanvasDrag {}/></Object> <Object name="next"/>
               </Object>
-            </Object>)",
+            </Object>
+            <Object name="bowl" at="2 0"><BoxCollider/></Object>
+            <Object name="elsewhere" at="-2 0" layer="Zone"><BoxCollider/></Object>
+            <Object name="deep" at="-2 0 200"><BoxCollider/></Object>)",
                           settings));
         drag = Find<CanvasDrag>("Canvas/tray/tool");
         Watch(drag->OnBeginDragAction, "begin");
@@ -65,6 +87,38 @@ TEST_F(CanvasDragTest, ARefusedPressBlocksTheWholeGesture) {
     CarryTo({0, 0});
     Release();
     EXPECT_EQ(TakeDiary(), "");
+}
+
+TEST_F(CanvasDragTest, TellsItselfAndWhatItTouchesOfHoversAndDrops) {
+    Tray(R"(sendHoverEvent="true" releaseAutoBack="true")");
+    auto tool = drag->object().Add<DragMessages>(), bowl = Find("bowl")->Add<DragMessages>();
+    // The probe runs when the finger moves, from where the tool has got to by then.
+    auto carryAndDropAt = [&](Vec2 point) {
+        PressAt({0, -3});
+        CarryTo(point);
+        CarryTo(point + Vec2(0.1f, 0));
+        Release();
+        return std::exchange(tool->heard, {});
+    };
+    EXPECT_THAT(carryAndDropAt({-2, 0}), ::testing::Each("out"));
+    EXPECT_THAT(carryAndDropAt({2, 0}), ElementsAre("out", "out", "over bowl", "into bowl"));
+    EXPECT_THAT(bowl->heard, ElementsAre("under tool", "given tool"));
+}
+
+TEST_F(CanvasDragTest, ARefusedMoveIsDroppedAndTheFirstPoseCanBeRestored) {
+    Tray(R"(dragOffset="0 50")");
+    drag->MoveValidCheckEvent.Add(drag, [&](auto& pointer) { return pointer.position.x < OnScreen({2, 0}).x; });
+    PressAt({0, -3});
+    CarryTo({1, 0});
+    CarryTo({3, 0});
+    Release();
+    EXPECT_THAT(drag->position(), IsAt(1, 0.5f));
+
+    drag->object().setSiblingIndex(1);
+    drag->SetDefaultPosition();
+    drag->SetDefaultIndex();
+    EXPECT_THAT(drag->position(), IsAt(0, -3));
+    EXPECT_TRUE(inItsSlot());
 }
 
 TEST_F(CanvasDragTest, APadHoldsTheButtonThatWasPressedFirst) {

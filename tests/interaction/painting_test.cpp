@@ -82,6 +82,20 @@ TEST_F(PaintingTest, CoverageFollowsTheStrokesAndIsWholeAgainInTheNextScene) {
     }
 }
 
+TEST_F(PaintingTest, AClickStampsOnceUnlessItIsOffTheCanvas) {
+    Canvas(R"(paintType="DrawLine")");
+    painter->ClickDraw(OnScreen({-0.5f, 0.5f}), nullptr, nullptr, 2);
+    painter->ClickDraw(OnScreen({1.05f, 0}));
+    EXPECT_THAT(PixelAt({-0.2f, 0.8f}), IsColor(red));
+    for (Vec2 point : {Vec2(0, 0.5f), Vec2(-0.5f, -0.5f), Vec2(0.95f, 0)}) EXPECT_THAT(PixelAt(point), IsColor(black));
+
+    checker->ClickDraw(OnScreen({-0.5f, 0.5f}));
+    EXPECT_EQ(checker->remainingPoints().size(), 49u);
+    checker->setBrushScale(20);
+    checker->ClickDraw(OnScreen({-0.5f, 0}));
+    EXPECT_EQ(checker->Progress(), 1);
+}
+
 TEST_F(PaintingTest, EmptyBrushesPalettesAndAreasEndQuietly) {
     for (auto settings : {R"(brushScale="0")", R"(drawLerpDamp="0")", R"(paintColorful="#00ff00")"}) {
         Canvas(fmt::format(R"(paintType="DrawColorfulLine" useVectorGraphic="false" {})", settings));
@@ -99,7 +113,8 @@ TEST_F(PaintingTest, MasksShowSpritesThroughTheirWindows) {
                <SpriteMaskTweener targetRect="-1 -1 1 1" tweenDelay="0.5"/></Object>
              <Object name="shaped" scale="2"><Sprite image="flag.png" material="shaped-window"/>
                <SpriteTextureRectMask maskMaterials="shaped-window" maskSize="-1 0 2 1" textureSize="-1 -1 2 2"
-                                      maskTexture="left.png"/></Object>)");
+                                      maskTexture="left.png"/>
+               <SpriteTextureRectMaskTweener targetRect="-1 -1 2 1"/></Object>)");
     EXPECT_THAT(PixelAt({0.5f, 3.5f}), IsColor(green));
     EXPECT_THAT(PixelAt({-0.5f, 2.5f}), IsColor(black));
     for (bool bySize : {false, true}) {
@@ -110,7 +125,10 @@ TEST_F(PaintingTest, MasksShowSpritesThroughTheirWindows) {
         EXPECT_THAT(PixelAt({-1, -1}), IsColor(black));
     }
     Find<SpriteMaskTweener>("plain")->play();
+    Find<SpriteTextureRectMaskTweener>("shaped")->play();
     StepSeconds(1.6f);
+    EXPECT_THAT(PixelAt({-0.2f, 1.5f}), IsColor(black));
+    EXPECT_THAT(PixelAt({-1, -1}), IsColor(blue));
     EXPECT_THAT(PixelAt({0.5f, 3.5f}), IsColor(black));
     EXPECT_THAT(PixelAt({-0.5f, 2.5f}), IsColor(blue));
 }

@@ -1,5 +1,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/audio_util.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "interaction/touch/input_util.h"
 #include "interaction/touch/sprite_drag_effect.h"
@@ -201,6 +202,81 @@ TEST_F(SpriteDragTest, AZoneHoldsItIn) {
     CarryTo({-1, -3});
     CarryTo({-1, 3});
     EXPECT_THAT(drag->position(), IsAt(-1, -3));
+}
+
+TEST_F(SpriteDragTest, ProbesReachAsFarAsTheirShapes) {
+    struct Case {
+        const char* probe;
+        float angle;
+        Vec2 fromTarget;
+        bool hits;
+    };
+    constexpr auto circle = R"(triggerType="Circle" triggerRadius="1")";
+    constexpr auto bar = R"(triggerType="Range" triggerRange="1 0.1")";
+    for (auto [probe, angle, fromTarget, hits] : {Case{"", 0, {0.6f, 0}, false},
+                                                  {circle, 0, {1.4f, 0}, true},
+                                                  {circle, 0, {1.3f, 1.3f}, false},
+                                                  {bar, 0, {1.4f, 0}, true},
+                                                  {bar, 0, {1.6f, 0}, false},
+                                                  {bar, 0, {0, 1.4f}, false},
+                                                  {bar, 90, {0, 1.4f}, true},
+                                                  {bar, 90, {1.4f, 0}, false}}) {
+        SCOPED_TRACE(fmt::format("{} turned {} at {} {}", probe, angle, fromTarget.x, fromTarget.y));
+        Tool(probe);
+        drag->object().setLocalAngle(angle);
+        Grab(home);
+        JumpTo(a + fromTarget);
+        Watch(hover->callBack.OnHoverInEvent, "in");
+        Watch(hover->callBack.OnDropInEvent, "dropIn");
+        Step();
+        Release();
+        EXPECT_EQ(TakeDiary(), hits ? "in dropIn" : "");
+    }
+}
+
+TEST_F(SpriteDragTest, OnlyTheFirstDragSpeaksAndNeverOverAnotherVoice) {
+    AudioUtil::Init(world, "level1");
+    auto timesSpoken = [&] {
+        Grab(home);
+        Release();
+        return std::ranges::count(Logged(LogKind::Sound), "level1/clickShampooVo");
+    };
+    constexpr auto speaks = R"(<SpriteDragEffect startDragVoice="clickShampooVo"/>)";
+    Tool("", speaks);
+    EXPECT_EQ(timesSpoken(), 1);
+    StepSeconds(10);
+    EXPECT_EQ(timesSpoken(), 1);
+
+    Tool("", speaks);
+    Find<SpriteDragEffect>("tool")->PlayVoice("willAddWaterVo");
+    EXPECT_EQ(timesSpoken(), 1);
+    StepSeconds(10);
+    Tool("", speaks);
+    EXPECT_EQ(timesSpoken(), 2);
+}
+
+TEST_F(SpriteDragTest, ParticlesFollowTheDragAndStopHoweverItEnds) {
+    AudioUtil::Init(world, "level1");
+    std::function<void()> endings[] = {[&] { Release(); }, [&] { drag->PauseDragState(); },
+                                       [&] { drag->setEnabled(false); }};
+    for (const auto& end : endings) {
+        Tool("", R"(<SpriteDragEffect/>
+                    <Object name="draggingPar"><ParticleSystem loop="true" rate="60"/></Object>
+                    <Object name="hoveringPar"><ParticleSystem loop="true" rate="60"/></Object>)");
+        auto playing = [&] {
+            return std::pair(Find<ParticleSystem>("tool/draggingPar")->isPlaying(),
+                             Find<ParticleSystem>("tool/hoveringPar")->isPlaying());
+        };
+        Grab(home);
+        for (Vec2 point : {a, home, b}) {
+            JumpTo(point);
+            EXPECT_EQ(playing(), std::pair(true, point != home));
+        }
+        end();
+        Step(3);
+        EXPECT_EQ(playing(), std::pair(false, false));
+        Release();
+    }
 }
 
 }  // namespace

@@ -194,6 +194,40 @@ TEST_F(ArmatureTest, DisplaysChangeByFrameOrTextureAndACloneIsItsOwn) {
     EXPECT_THAT(Seen(), IsColor("#0000ff"));
 }
 
+TEST_F(ArmatureTest, EveryKindOfDisplayCanBeChangedByItsOwnCallOnly) {
+    struct Case {
+        const char *layer, *display;
+        std::function<void(Armature::TexturePtr)> byTexture;
+        std::function<void()> toGreen;
+    };
+    constexpr auto quad = R"(<Display image="red.png"/>)", mesh = R"(<Mesh image="red.png" grid="2 2"/>)";
+    auto green = LoadSprite(world, "green.png");
+    const Case cases[] = {
+        {"Default", quad, [&](auto t) { rig->ChangeSpriteFrame("s", t); },
+         [&] { rig->ChangeSpriteFrame("s", "green.png"); }},
+        {"Default", mesh, [&](auto t) { rig->ChangeSpriteMesh("s", t); },
+         [&] { rig->ChangeSpriteMesh("s", "green.png"); }},
+        {"Default", R"(<Display><Sprite image="red.png"/></Display>)",
+         [&](auto t) { rig->ChangeSpriteRenderer("s", t); }, [&] { rig->ChangeSpriteRenderer("s", green); }},
+        {"UI", quad, [&](auto t) { rig->ChangeUIFrame("s", t); }, [&] { rig->ChangeUIFrame("s", "green.png"); }},
+        {"UI", mesh, [&](auto t) { rig->ChangeUIMesh("s", t); }, [&] { rig->ChangeUIMesh("s", "green.png"); }},
+        {"UI", R"(<Display><Image image="red.png"/></Display>)", [&](auto t) { rig->ChangeImage("s", t); },
+         [&] { rig->ChangeImage("s", green); }},
+    };
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", kind.layer, kind.display));
+        LoadRig(fmt::format(R"(<Slot name="s">{}</Slot>)", kind.display), R"(frames="green.png")", kind.layer);
+        kind.byTexture(nullptr);
+        for (const Case& other : cases)
+            if (&other != &kind) other.toGreen();
+        EXPECT_THAT(Seen(), IsColor("#ff0000"));
+        kind.byTexture(LoadTexture(world, "blue.png"));
+        EXPECT_THAT(Seen(), IsColor("#0000ff"));
+        kind.toGreen();
+        EXPECT_THAT(Seen(), IsColor("#00ff00"));
+    }
+}
+
 TEST_F(ArmatureTest, AQuadTurnsARotatedFrameUprightAndBrightensUpToThreefold) {
     auto quad = world.Create("quad")->Add<SpriteFrame>();
     quad->pivot = {0, 0};

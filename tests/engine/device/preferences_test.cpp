@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sys/wait.h>
 
 #include "engine/assets/content.h"
@@ -49,20 +50,35 @@ TEST_F(PreferencesTest, ADiskThatRefusesIsReportedOnceAndPlayGoesOn) {
 }
 
 TEST_F(PreferencesTest, AKillInMidSaveLeavesAWholeFile) {
-    for (int round = 0; round < 20; ++round) {
+    std::mt19937 random(std::random_device{}());
+    int saved = 0;
+    for (int round = 0; round < 200; ++round) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Preferences preferences(world);
-            for (int count = 1;; ++count, preferences.Save())
+            for (int count = saved + 1;; ++count) {
                 for (auto key : {"first", "last"}) preferences.SetInt(key, count);
+                preferences.Save();
+                if (count == saved + 1) close(saving[1]);
+            }
         }
-        usleep(1000 + 300 * round);
+        // The clock starts after the first save, or on a busy machine the child would die before it had begun.
+        close(saving[1]);
+        char nothing;
+        EXPECT_EQ(read(saving[0], &nothing, 1), 0);
+        close(saving[0]);
+        usleep(random() % 3000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
         Preferences survivor(world);
-        EXPECT_EQ(survivor.GetInt("first"), survivor.GetInt("last"));
+        ASSERT_THAT(TakeProblems(), IsEmpty());
+        ASSERT_GT(survivor.GetInt("first"), saved);
+        saved = survivor.GetInt("first");
+        ASSERT_EQ(survivor.GetInt("last"), saved);
     }
 }
 
