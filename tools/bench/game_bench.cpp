@@ -93,7 +93,8 @@ BENCHMARK(Sitting)->Iterations(1);
 // As in the window: loads run beside frames that come sixty times a second.
 void Loads(benchmark::State& state) {
     World world({.waitForLoads = false});
-    StartGame(world, {.scene = "HomePage", .graphics = CreateOffscreenGraphics()});
+    StartGame(world, {.graphics = CreateOffscreenGraphics()});
+    while (world.Get<Scenes>().activeName() != "HomePage" || Loading::current(world)) TimeStep(world, true);
     double longestLoad = 0, longestStall = 0;
     for (auto _ : state) {
         for (const char* scene : {"MapPage", "Level1", "Level4", "Level2", "Level3", "Story", "HomePage"}) {

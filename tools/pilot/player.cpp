@@ -6,7 +6,7 @@ namespace quillabo::pilot {
 namespace {
 
 constexpr int glanceFrames = 6, reactionFrames = 30, idleShotFrames = 54;
-constexpr int patienceFrames = 120 * 60, longestCarryFrames = 20 * 60, mostAttempts = 40;
+constexpr int ponderFrames = 10 * 60, patienceFrames = 120 * 60, longestCarryFrames = 20 * 60, mostAttempts = 40;
 constexpr float smallestTarget = 1.09f;
 
 }  // namespace
@@ -53,6 +53,8 @@ Routine Player::Live() {
         } else if (idle > patienceFrames) {
             world.log().Warning("pilot: nothing to do in {}", session.scene());
             stuck = true;
+        } else if (auto toy = idle > ponderFrames ? world.FindWithTag("Toy") : nullptr; toy && HowToPlay(*toy)) {
+            std::tie(learnt, learntIn) = std::pair(HowToPlay(*toy), toy);  // It came too late to see the hint.
         } else if (Errs(0.1f)) {
             co_await Fidget();
         } else if (idle % (2 * idleShotFrames) == idleShotFrames) {

@@ -17,6 +17,12 @@ bool IsAwaited(const SpriteTouch& touch) {
     return touch.activeAndEnabled() && !(touch.onDown.empty() && touch.onClick.empty() && touch.onUp.empty());
 }
 
+std::optional<Hint> Read(Ref<Object> hint) {
+    if (!hint) return {};
+    auto end = hint->TryFind("to");
+    return Hint{hint->position(), (end ? end : hint)->position()};
+}
+
 bool IsOnScreen(World& world, Vec2 screenPoint) {
     return Rect::Between(Vec2(0), world.screenSize()).Contains(screenPoint);
 }
@@ -28,10 +34,13 @@ std::optional<Hint> CurrentHint(World& world) {
         if (auto drag = overlay->dragHint()) return Hint{drag->from, drag->to};
         if (auto tap = overlay->tapHint()) return Hint{*tap, *tap};
     }
-    auto hint = world.FindWithTag("Hint");
-    if (!hint) return {};
-    auto end = hint->TryFind("to");
-    return Hint{hint->position(), (end ? end : hint)->position()};
+    return Read(world.FindWithTag("Hint"));
+}
+
+std::optional<Hint> HowToPlay(const Object& toy) {
+    if (auto hint = Read(toy.Search(Among::All, [](Object& object) { return object.tag == "Hint"; }))) return hint;
+    auto outline = toy.world().FindComponent<PolygonCollider>();
+    return outline ? std::optional(Hint{outline->bounds().center(), outline->bounds().center()}) : std::nullopt;
 }
 
 bool IsArmed(const SpriteDrag& drag) {

@@ -26,6 +26,8 @@ struct Armed {
 
 /// The overlay's hands, or else an active object tagged "Hint", which points to its child "to" if it has one.
 std::optional<Hint> CurrentHint(World& world);
+/// For a toy whose hint has gone: what that hint showed, or else a tap on its outline.
+std::optional<Hint> HowToPlay(const Object& toy);
 std::vector<Armed> FindArmed(World& world);
 /// Where a tool is wanted, if anywhere.
 ColliderList TargetsOf(const SpriteDrag& drag);

@@ -4,6 +4,11 @@
 #include "engine/scene/world.h"
 
 namespace quillabo {
+namespace {
+
+constexpr std::chrono::milliseconds uploadTimeAFrame(10);
+
+}  // namespace
 
 void TextureLoads::Add(const std::shared_ptr<Texture>& texture) {
     if (!world.Get<Graphics>().draws()) return;
@@ -18,11 +23,14 @@ bool TextureLoads::busy() const {
 void TextureLoads::Step(Phase phase) {
     if (phase != Phase::Load) return;
     std::erase_if(pending, [](const auto& texture) { return texture.expired(); });
-    auto ready = std::ranges::find_if(pending, [](const auto& texture) { return !texture.lock()->decoding(); });
-    if (ready == pending.end()) return;
-    std::shared_ptr<Texture> texture = ready->lock();
-    pending.erase(ready);
-    texture->Upload(world.Get<Graphics>());
+    const auto deadline = std::chrono::steady_clock::now() + uploadTimeAFrame;
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto ready = std::ranges::find_if(pending, [](const auto& texture) { return !texture.lock()->decoding(); });
+        if (ready == pending.end()) return;
+        std::shared_ptr<Texture> texture = ready->lock();
+        pending.erase(ready);
+        texture->Upload(world.Get<Graphics>());
+    }
 }
 
 }  // namespace quillabo

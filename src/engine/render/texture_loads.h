@@ -1,5 +1,5 @@
-// Keeps track of the pictures that are decoding on worker threads, and hands one finished picture a frame to the
-// back end, so that a scene's pages never hold up a frame together.
+// Keeps track of the pictures that are decoding on worker threads, and hands the finished ones to the back end
+// a few at a time, so that a scene's pages never hold up a frame together.
 #pragma once
 
 #include <memory>
