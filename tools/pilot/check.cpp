@@ -52,6 +52,22 @@ void CheckTemplate(World& world, const std::string& name) {
     Instantiate(world, name, shelf);
 }
 
+/// Puts one element on an object of its own, through a template that exists only in memory.
+void CheckOnObject(World& world, const std::string& element) {
+    world.Get<Content>().Supply("templates/Checked.xml", fmt::format(R"(<Object active="false">{}</Object>)", element));
+    Instantiate(world, "Checked");
+}
+
+void CheckRig(World& world, const std::string& name) {
+    bool whole = LoadXml(world.Get<Content>(), fmt::format("rigs/{}.xml", name))->name == "Rig";
+    if (whole) CheckOnObject(world, fmt::format(R"(<Rig file="{}"/>)", name));
+}
+
+void CheckSkeleton(World& world, const std::string& name) {
+    bool whole = LoadXml(world.Get<Content>(), fmt::format("skeletons/{}.xml", name))->name == "Skeleton";
+    if (whole) CheckOnObject(world, fmt::format(R"(<SkeletonAnimation file="{}"/>)", name));
+}
+
 void CheckSoundTable(World& world, const std::string& group) {
     std::string file = fmt::format("tables/{}_sounds.csv", group);
     for (const CSV::Row& row : CSV::Records(world.Get<Content>().Read(file), 2, file, world.log()))
@@ -65,6 +81,8 @@ std::vector<std::string> CheckContent() {
     checker.Each("scenes", ".xml", CheckScene);
     checker.Each("samples", ".xml", CheckScene);
     checker.Each("templates", ".xml", CheckTemplate);
+    checker.Each("rigs", ".xml", CheckRig);
+    checker.Each("skeletons", ".xml", CheckSkeleton);
     checker.Each("tables", "_sounds.csv", CheckSoundTable);
     return checker.problems;
 }
