@@ -171,5 +171,15 @@ TEST_F(AdsManagerTest, DebugOutputFollowsTheFlagAtEachUse) {
     EXPECT_THAT(Logged(LogKind::Native), Contains("makeToast 请求展示全屏广告").Times(1));
 }
 
+TEST_F(AdsManagerTest, RemovingAllAdvertsLeavesNoneToShow) {
+    LaunchAndPreload();
+    interstitial().loaded();
+    Step();
+    ads().RemoveAllAds();
+    EXPECT_FALSE(ads().ShowAds(AdTypeInterstitialAds));
+    ads().SetBannerVisible(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("destroy display", "destroy banner"));
+}
+
 }  // namespace
 }  // namespace quillabo

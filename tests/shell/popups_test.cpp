@@ -81,6 +81,16 @@ TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
     EXPECT_FALSE(ConfirmPopUpController::instance(world));
 }
 
+TEST_F(Popups, TheRestartQuestionCanBeAnsweredToo) {
+    ConfirmPopUpController::CreateRestart(world)->Show("Reset all progress?", world.root(),
+                                                       [&](bool yes) { bus += yes ? "yes " : "no "; });
+    StepSeconds(1.5f);
+    Tap("btnNo");
+    StepSeconds(1.5f);
+    EXPECT_THAT(bus, HasSubstr("no "));
+    EXPECT_FALSE(blocked());
+}
+
 TEST_F(Popups, TheAlertAndTheTipCallBack) {
     auto alert = AlertPopUpController::Create(world);
     alert->Show("", world.root(), [&](bool yes) { bus += yes ? "yes " : "no "; });

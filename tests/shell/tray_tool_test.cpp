@@ -116,6 +116,24 @@ TEST_F(TrayToolTest, ADragHasItsSoundsTipsAndTargetsAndEndsInTheTray) {
     EXPECT_FALSE(loopPlays());
 }
 
+TEST_F(TrayToolTest, ALevelCanGiveItOtherTargets) {
+    Ref<Object> arrow = Find("hair/right/Arrow");
+    comb->ClearAllTargets();
+    comb->AddCollider(Find<Collider>("hair/right"), arrow);
+    Find<Collider>("hair/left")->setEnabled(true);
+    EXPECT_EQ(comb->totalColliderCount(), 1);
+
+    TakeOut();
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_FALSE(Find("hair/left/Arrow")->activeSelf());
+    for (Vec2 point : {left, right}) {
+        DragTo(point);
+        Step(30);
+        DragTo(point + Vec2(0.1f, 0));
+        EXPECT_EQ(hovers > 0, point == right);
+    }
+}
+
 TEST_F(TrayToolTest, ASidewaysSwipeTurnsThePageAndATapMakesItJump) {
     int clicks = 0;
     comb->onToolClick.Add(comb, [&] { ++clicks; });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <variant>
 
 #include "core/bone2d/pose_data.h"
 #include "core/bone2d/slot.h"
@@ -103,18 +104,19 @@ public:
     void ChangeUIFrame(std::string_view attachment, std::string_view frameName);
     void ChangeUIMesh(std::string_view attachment, std::string_view frameName);
 
+    /// A display's name, or the display itself: those of a slot's different skins share a name.
+    using Attachment = std::variant<std::string_view, Ref<Object>>;
     using TexturePtr = std::shared_ptr<Texture>;
     /// Without a material the display keeps its own.
     using MaterialPtr = std::shared_ptr<Material>;
-    void ChangeSpriteFrame(std::string_view attachment, TexturePtr texture, MaterialPtr material = {});
-    void ChangeSpriteMesh(std::string_view attachment, TexturePtr texture, MaterialPtr material = {},
-                          bool rotated = false);
-    void ChangeUIFrame(std::string_view attachment, TexturePtr texture, MaterialPtr material = {});
-    void ChangeUIMesh(std::string_view attachment, TexturePtr texture, MaterialPtr material = {});
-    void ChangeSpriteRenderer(std::string_view attachment, TexturePtr texture, MaterialPtr material = {});
-    void ChangeSpriteRenderer(std::string_view attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material = {});
-    void ChangeImage(std::string_view attachment, TexturePtr texture, MaterialPtr material = {});
-    void ChangeImage(std::string_view attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material = {});
+    void ChangeSpriteFrame(Attachment attachment, TexturePtr texture, MaterialPtr material = {});
+    void ChangeSpriteMesh(Attachment attachment, TexturePtr texture, MaterialPtr material = {}, bool rotated = false);
+    void ChangeUIFrame(Attachment attachment, TexturePtr texture, MaterialPtr material = {});
+    void ChangeUIMesh(Attachment attachment, TexturePtr texture, MaterialPtr material = {});
+    void ChangeSpriteRenderer(Attachment attachment, TexturePtr texture, MaterialPtr material = {});
+    void ChangeSpriteRenderer(Attachment attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material = {});
+    void ChangeImage(Attachment attachment, TexturePtr texture, MaterialPtr material = {});
+    void ChangeImage(Attachment attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material = {});
 
 private:
     void Awake() override;

@@ -14,6 +14,13 @@ Ref<Drawn> Named(const std::vector<Ref<Drawn>>& displays, std::string_view name)
     return found == displays.end() ? nullptr : *found;
 }
 
+template <class Kind>
+Ref<Kind> Pick(const auto& displays, const Armature::Attachment& attachment) {
+    if (auto* name = std::get_if<std::string_view>(&attachment)) return Named(displays, *name).template As<Kind>();
+    Ref<Object> display = std::get<Ref<Object>>(attachment);
+    return display ? display->Get<Kind>() : nullptr;
+}
+
 void ShowFrame(auto display, const std::shared_ptr<TextureFrames>& frames, std::string_view name) {
     if (display && frames) display->setFrame(frames->GetTextureFrame(name));
 }
@@ -65,36 +72,36 @@ void Armature::ChangeUIMesh(std::string_view attachment, std::string_view frameN
     ShowFrame(GetUIAttachmentByName(attachment).As<UIMesh>(), textureFrames, frameName);
 }
 
-void Armature::ChangeSpriteFrame(std::string_view attachment, TexturePtr texture, MaterialPtr material) {
-    ShowTexture(GetAttachmentByName(attachment).As<SpriteFrame>(), texture, material);
+void Armature::ChangeSpriteFrame(Attachment attachment, TexturePtr texture, MaterialPtr material) {
+    ShowTexture(Pick<SpriteFrame>(attachments, attachment), texture, material);
 }
 
-void Armature::ChangeSpriteMesh(std::string_view attachment, TexturePtr texture, MaterialPtr material, bool rotated) {
-    ShowTexture(GetAttachmentByName(attachment).As<SpriteMesh>(), texture, material, rotated);
+void Armature::ChangeSpriteMesh(Attachment attachment, TexturePtr texture, MaterialPtr material, bool rotated) {
+    ShowTexture(Pick<SpriteMesh>(attachments, attachment), texture, material, rotated);
 }
 
-void Armature::ChangeUIFrame(std::string_view attachment, TexturePtr texture, MaterialPtr material) {
-    ShowTexture(GetUIAttachmentByName(attachment).As<UIFrame>(), texture, material);
+void Armature::ChangeUIFrame(Attachment attachment, TexturePtr texture, MaterialPtr material) {
+    ShowTexture(Pick<UIFrame>(uiAttachments, attachment), texture, material);
 }
 
-void Armature::ChangeUIMesh(std::string_view attachment, TexturePtr texture, MaterialPtr material) {
-    ShowTexture(GetUIAttachmentByName(attachment).As<UIMesh>(), texture, material);
+void Armature::ChangeUIMesh(Attachment attachment, TexturePtr texture, MaterialPtr material) {
+    ShowTexture(Pick<UIMesh>(uiAttachments, attachment), texture, material);
 }
 
-void Armature::ChangeSpriteRenderer(std::string_view attachment, TexturePtr texture, MaterialPtr material) {
+void Armature::ChangeSpriteRenderer(Attachment attachment, TexturePtr texture, MaterialPtr material) {
     if (texture) ChangeSpriteRenderer(attachment, Sprite::Create(texture), material);
 }
 
-void Armature::ChangeSpriteRenderer(std::string_view attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material) {
-    ShowSprite(GetAttachmentByName(attachment).As<SpriteRenderer>(), sprite, material);
+void Armature::ChangeSpriteRenderer(Attachment attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material) {
+    ShowSprite(Pick<SpriteRenderer>(attachments, attachment), sprite, material);
 }
 
-void Armature::ChangeImage(std::string_view attachment, TexturePtr texture, MaterialPtr material) {
+void Armature::ChangeImage(Attachment attachment, TexturePtr texture, MaterialPtr material) {
     if (texture) ChangeImage(attachment, Sprite::Create(texture), material);
 }
 
-void Armature::ChangeImage(std::string_view attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material) {
-    ShowSprite(GetUIAttachmentByName(attachment).As<Image>(), sprite, material);
+void Armature::ChangeImage(Attachment attachment, std::shared_ptr<Sprite> sprite, MaterialPtr material) {
+    ShowSprite(Pick<Image>(uiAttachments, attachment), sprite, material);
 }
 
 }  // namespace quillabo::Bone2D

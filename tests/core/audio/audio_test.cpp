@@ -36,6 +36,14 @@ TEST_F(AudioManagerTest, WithSoundOffOnlyEffectsWithACallbackPlay) {
     EXPECT_NEAR(StepUntil([&] { return calls > 0; }) * World::frameTime, wait, 0.02f);
 }
 
+TEST_F(AudioManagerTest, ARandomEffectPlaysAsOftenAsItsChanceSays) {
+    for (float chance : {0.0f, 0.25f, 1.0f}) {
+        size_t before = Logged(LogKind::Sound).size();
+        for (int i = 0; i < 200; ++i) audio.RandomPlaySoundEffect(click, chance);
+        EXPECT_NEAR(Logged(LogKind::Sound).size() - before, 200 * chance, 100 * chance * (1 - chance));
+    }
+}
+
 TEST_F(AudioManagerTest, EachStopTakesTheFirstEffectWhoseNameContainsThePath) {
     Ref<AudioSource> effects[] = {audio.PlaySoundEffect(click), audio.PlaySoundEffect(click),
                                   audio.PlaySoundEffect(click)};

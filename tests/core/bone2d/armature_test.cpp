@@ -86,6 +86,8 @@ TEST_F(ArmatureTest, ASkinReplacesTheDefaultDisplayAndTakesItsTint) {
     rig->setSkinName("sky");
     rig->setSkinIndex(3);
     EXPECT_THAT(Seen(), IsColor("#000080"));
+    rig->ChangeSpriteFrame(rig->GetSlot("s")->currentDisplay(), LoadTexture(world, "green.png"));
+    EXPECT_THAT(Seen(), IsColor("#008000"));
     rig->ChangeSlotDisplayIndex("s", -1);
     EXPECT_THAT(Seen(), IsColor("#000000"));
     rig->setSkinName("bare");
@@ -131,9 +133,12 @@ TEST_F(ArmatureTest, AnimationsPlayInTurnRaiseEventsAndCallBackUnlessPaused) {
     rig->PlayAnimations({"up", "out"}, [&] { done = true; }, 0.1f);
     StepSeconds(0.75f);
     rig->animator()->speed = 0;
+    RoutineHandle sync = rig->Sync();
     StepSeconds(1);
+    EXPECT_TRUE(sync.running());
     rig->animator()->speed = 1;
     EXPECT_NEAR(StepUntil([&] { return done; }), 18, 3);
+    EXPECT_FALSE(sync.running());
     EXPECT_THAT(rig->Find("hip/arm")->position(), IsAt(2, 0, 0.02f));
     EXPECT_THAT(heard, ElementsAre("hop||boing|3"));
 
