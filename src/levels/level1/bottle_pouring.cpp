@@ -63,6 +63,7 @@ Routine MakeSlimeStep1::SqueezeOut(int number) {
         tween::Scale(inside, remainders[number - 1].scale, squeezeTime);
     } else {
         Fade(inside, 0, squeezeTime);
+        Fade(toolBottle->bottle_slime_2, 0, squeezeTime);
     }
     tween::Scale(piece, 1.0f, squeezeTime);
     co_await Fade(piece, 1, squeezeTime);
