@@ -2,6 +2,7 @@
 
 import contextlib
 import io
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -33,17 +34,23 @@ class BuildArtTest(unittest.TestCase):
         file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" {root}>{body}</svg>')
 
     def build(self, atlas="a"):
-        """The atlas's pictures by name, each with its page's file added."""
+        """The atlas's pictures by name, each with its page's file and size added."""
         self.assertEqual(build(self.source, self.out, self.cache), [])
         pages = ElementTree.parse(self.out / "atlases" / f"{atlas}.xml").getroot()
-        return {picture.get("name"): {**picture.attrib, "file": page.get("file")} for page in pages for picture in page}
+        return {picture.get("name"): {**picture.attrib, "file": page.get("file"),
+                                      "pageSize": (int(page.get("width")), int(page.get("height")))}
+                for page in pages for picture in page}
+
+    def page_of(self, picture):
+        pixels = subprocess.check_output(["zstd", "-dc", self.out / "atlases" / picture["file"]])
+        return Image.frombytes("RGBA", picture["pageSize"], pixels).transpose(Image.Transpose.FLIP_TOP_BOTTOM)
 
     def pixel(self, picture, x, y):
         """The colour at a point given in design pixels from the picture's pivot."""
         def number(key):
             return float(picture[key])
 
-        with Image.open(self.out / "atlases" / picture["file"]) as page:
+        with self.page_of(picture) as page:
             return page.getpixel((int(number("x") + number("pivotX") + x * number("scale")),
                                   int(number("y") + number("pivotY") + y * number("scale"))))
 
@@ -74,7 +81,7 @@ class BuildArtTest(unittest.TestCase):
             self.draw(name, f'<rect width="{width}" height="{height}" fill="rgb({shade},0,0)"/>',
                       f'viewBox="0 0 {width} {height}" data-scale="1"')
 
-        sizes = {f"a/p{n}": (300 + 47 * n, 800 - 53 * n, n) for n in range(14)}
+        sizes = {f"a/p{n}": (300 + 11 * n, 700 - 15 * n, n) for n in range(24)}
         for name, size in {**sizes, "a/wall": (800, 1200, 99)}.items():
             fill(name, *size)
         pictures = self.build()
@@ -82,7 +89,7 @@ class BuildArtTest(unittest.TestCase):
         self.assertNotIn(wall_page, [picture["file"] for picture in pictures.values()])
         for name, (width, height, shade) in sizes.items():
             x, y = int(pictures[name]["x"]), int(pictures[name]["y"])
-            with Image.open(self.out / "atlases" / pictures[name]["file"]) as page:
+            with self.page_of(pictures[name]) as page:
                 self.assertLessEqual(max(page.size), 2048)
                 with_margin = page.crop((x - 1, y - 1, x + width + 1, y + height + 1))
                 self.assertEqual([color for _, color in with_margin.getcolors()], [(shade, 0, 0, 255)])

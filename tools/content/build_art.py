@@ -10,7 +10,7 @@ from art.cache import Cache, digest
 from art.drawing import KIT_FILE, ArtError, Document, Drawing
 from art.jobs import Jobs
 from art.output import Output
-from art.packing import group_by, pack
+from art.packing import PAGE_SUFFIX, group_by, pack
 from art.raster import rasterise
 
 STREAMING = "streaming"
@@ -36,7 +36,7 @@ def build(source: Path, out: Path, cache: Cache) -> list[str]:
     contents = {f"{tile.picture.name}.png": tile.file.read_bytes() for tile in folders.pop(STREAMING, [])}
     pages = {}
     for atlas, members in folders.items():
-        atlas_pages = {f"{atlas}-{number}.png": page for number, page in enumerate(pack(members))}
+        atlas_pages = {f"{atlas}-{number}{PAGE_SUFFIX}": page for number, page in enumerate(pack(members))}
         contents[f"atlases/{atlas}.xml"] = index_xml(atlas_pages)
         pages |= atlas_pages
     contents.update(jobs.run("Packing", lambda file: (f"atlases/{file}", pages[file].encode(cache).read_bytes()), pages))

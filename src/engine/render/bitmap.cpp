@@ -1,6 +1,8 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <memory>
+#include <sys/mman.h>
 
 #include "engine/base/error.h"
 
@@ -10,6 +12,12 @@ namespace {
 uint8_t ToByte(float channel) {
     // Written so that a channel that is not a number becomes 0.
     return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+}
+
+/// Touching fresh memory a small page at a time takes longer than unpacking a picture into it.
+void PreferHugePages(void* memory, size_t size) {
+    constexpr size_t hugePage = 2 << 20;
+    if (std::align(hugePage, hugePage, memory, size)) madvise(memory, size - size % hugePage, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -45,6 +53,8 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 Bitmap::Bitmap(int width, int height, Pixel fill) : m_width(width), m_height(height) {
     if (width < 1 || height < 1 || width > maxSide || height > maxSide)
         throw Error("a picture cannot be {} x {} pixels", width, height);
+    m_pixels.reserve(static_cast<size_t>(width * height));
+    PreferHugePages(m_pixels.data(), m_pixels.capacity() * sizeof(Pixel));
     m_pixels.assign(static_cast<size_t>(width * height), fill);
 }
 
@@ -72,6 +82,7 @@ bool Bitmap::IsOpaque(const PixelRect& region) const {
 
 void Bitmap::Premultiply() {
     for (Pixel& pixel : m_pixels) {
+        if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }

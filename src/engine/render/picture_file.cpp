@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <png.h>
+#include <zstd.h>
 // Needs <cstdio> before it.
 #include <jpeglib.h>
 
@@ -129,6 +130,34 @@ private:
     jpeg_decompress_struct m_codec{};
 };
 
+/// Unpacks a page bit by bit, so that a small part of it costs little memory.
+class PageReader {
+public:
+    explicit PageReader(const std::filesystem::path& file) : m_name(file.string()), m_file(file, std::ios::binary) {}
+
+    void Read(std::span<Pixel> pixels) {
+        for (ZSTD_outBuffer out{pixels.data(), pixels.size_bytes(), 0}; out.pos < out.size;) {
+            if (m_in.pos == m_in.size) Refill();
+            const size_t before = out.pos;
+            const size_t result = ZSTD_decompressStream(m_stream.get(), &out, &m_in);
+            if (ZSTD_isError(result)) throw Error("{}: {}", m_name, ZSTD_getErrorName(result));
+            if (m_in.size == 0 && out.pos == before) throw Error("{}: the picture is cut short", m_name);
+        }
+    }
+
+private:
+    void Refill() {
+        m_file.read(m_bytes.data(), std::ssize(m_bytes));
+        m_in = {m_bytes.data(), static_cast<size_t>(m_file.gcount()), 0};
+    }
+
+    std::string m_name;
+    std::ifstream m_file;
+    std::vector<char> m_bytes = std::vector<char>(ZSTD_DStreamInSize());
+    ZSTD_inBuffer m_in{};
+    std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> m_stream{ZSTD_createDCtx(), ZSTD_freeDCtx};
+};
+
 Bitmap OverWhite(Bitmap bitmap) {
     bitmap.Premultiply();
     for (Pixel& pixel : bitmap.pixels()) {
@@ -150,6 +179,16 @@ Bitmap DecodePicture(std::string_view bytes, std::string_view name) {
 
 Bitmap LoadPicture(const std::filesystem::path& file) {
     return DecodePicture(ReadFile(file), file.string());
+}
+
+Bitmap LoadPagePixels(const std::filesystem::path& file, int pageWidth, const PixelRect& region) {
+    PageReader reader(file);
+    Bitmap bitmap(region.width, region.height), row(pageWidth, 1);
+    for (int y = 0; y < region.y + region.height; ++y) {
+        reader.Read(row.pixels());
+        bitmap.Paste(row, -region.x, y - region.y);
+    }
+    return bitmap;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -12,6 +12,8 @@ namespace quillabo {
 PixelRect MeasurePicture(std::string_view bytes, std::string_view name);
 Bitmap DecodePicture(std::string_view bytes, std::string_view name);
 Bitmap LoadPicture(const std::filesystem::path& file);
+/// A region of an atlas page as the art build writes it: the pixels of a `Bitmap`, compressed with Zstandard.
+Bitmap LoadPagePixels(const std::filesystem::path& file, int pageWidth, const PixelRect& region);
 
 std::string EncodePng(const Bitmap& bitmap);
 /// JPEG has no alpha: the picture is laid over white. `quality` runs from 1 to 100.

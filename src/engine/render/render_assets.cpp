@@ -33,17 +33,39 @@ std::shared_ptr<Texture> Prefetched(World& world, std::shared_ptr<Texture> textu
     return texture;
 }
 
+std::shared_ptr<Texture> PartOfPage(const Content& content, const Atlas::Page& page, const PixelRect& region) {
+    const std::string name = "atlases/" + page.file;
+    if (!content.Exists(name)) throw Error("there is no file {}", name);
+    auto decode = [file = content.Locate(name), width = page.width, region] {
+        return LoadPagePixels(file, width, region);
+    };
+    return std::make_shared<Texture>(name, region.width, region.height, decode);
+}
+
 // Pages are cached one by one, so each goes as soon as none of its own pictures is in use.
 std::shared_ptr<Texture> LoadPage(World& world, const Atlas::Page& page) {
     auto& content = world.Get<Content>();
-    const std::string name = "atlases/" + page.file;
-    return content.Cached<Texture>(name, [&] {
-        if (!content.Exists(name)) throw Error("there is no file {}", name);
-        auto decode = [file = content.Locate(name)] { return LoadPicture(file); };
-        auto texture = std::make_shared<Texture>(name, page.width, page.height, decode);
+    return content.Cached<Texture>("atlases/" + page.file, [&] {
+        auto texture = PartOfPage(content, page, {0, 0, page.width, page.height});
         for (const PixelRect& region : page.regions) texture->ExamineOpacity(region);
-        return Prefetched(world, texture);
+        // A picture with a page to itself is often one of several alternatives, and is quick to load when it is drawn.
+        return page.regions.size() == 1 ? texture : Prefetched(world, texture);
     });
+}
+
+std::pair<const Atlas::Page&, Sprite::Layout> FindPicture(Content& content, std::string_view name) {
+    const auto atlas = AtlasOf(content, name);
+    const Atlas::Picture* picture = atlas ? atlas->Find(name) : nullptr;
+    if (!picture) throw Error("there is no picture {}", name);
+    return {atlas->PageOf(*picture), picture->layout};
+}
+
+/// Reads the picture's own pixels only, and leaves its page unloaded.
+std::shared_ptr<Texture> CutOut(Content& content, std::string_view name) {
+    auto [page, layout] = FindPicture(content, name);
+    auto part = PartOfPage(content, page, PixelRect::From(layout.region));
+    layout.region.x = layout.region.y = 0;
+    return Sprite(std::string(name), std::move(part), layout).ToTexture();
 }
 
 Blend ParseBlend(std::string_view text) {
@@ -86,10 +108,8 @@ std::shared_ptr<Sprite> LoadSprite(World& world, std::string_view name) {
     auto& content = world.Get<Content>();
     return content.Cached<Sprite>(name, [&] {
         if (NamesAFile(name)) return Sprite::Create(LoadTexture(world, name));
-        const auto atlas = AtlasOf(content, name);
-        const Atlas::Picture* picture = atlas ? atlas->Find(name) : nullptr;
-        if (!picture) throw Error("there is no picture {}", name);
-        return std::make_shared<Sprite>(std::string(name), LoadPage(world, atlas->PageOf(*picture)), picture->layout);
+        const auto [page, layout] = FindPicture(content, name);
+        return std::make_shared<Sprite>(std::string(name), LoadPage(world, page), layout);
     });
 }
 
@@ -109,7 +129,7 @@ std::shared_ptr<Texture> LoadTexture(World& world, std::string_view name) {
     auto& content = world.Get<Content>();
     return content.Cached<Texture>(name, [&] {
         return Prefetched(world, NamesAFile(name) ? Texture::FromBytes(content.Read(name), std::string(name))
-                                                  : LoadSprite(world, name)->ToTexture());
+                                                  : CutOut(content, name));
     });
 }
 

@@ -22,6 +22,9 @@ bool TextureLoads::busy() const {
 
 void TextureLoads::Step(Phase phase) {
     if (phase != Phase::Load) return;
+    if (pending.empty()) return;
+    // The last scene's pages make room first.
+    world.Get<Graphics>().FreeReleasedTextures();
     std::erase_if(pending, [](const auto& texture) { return texture.expired(); });
     const auto deadline = std::chrono::steady_clock::now() + uploadTimeAFrame;
     while (std::chrono::steady_clock::now() < deadline) {

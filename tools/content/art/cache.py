@@ -23,9 +23,9 @@ class Cache:
         self.folder = folder or Path(home) / "quillabo" / "art"
         self.folder.mkdir(parents=True, exist_ok=True)
 
-    def fetch(self, key: str, make) -> Path:
-        """The PNG file for `key`. If there is none yet, `make(path)` is asked to write it."""
-        entry = self.folder / f"{key}.png"
+    def fetch(self, key: str, make, suffix=".png") -> Path:
+        """The file for `key`. If there is none yet, `make(path)` is asked to write it."""
+        entry = self.folder / f"{key}{suffix}"
         if not entry.exists():
             with tempfile.TemporaryDirectory(dir=self.folder) as scratch:
                 draft = Path(scratch) / entry.name

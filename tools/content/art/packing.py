@@ -1,6 +1,7 @@
 """Lays tiles out on pages. The game loads a page when it first needs it, so what is shown together stays together."""
 
 import posixpath
+import subprocess
 from collections import defaultdict
 from typing import NamedTuple
 
@@ -9,12 +10,16 @@ from PIL import Image
 
 from .cache import Cache, digest
 from .drawing import ArtError
-from .raster import FAST_COMPRESSION, Tile
+from .raster import Tile
 
 PAGE_SIZE = 2048
 PADDING = 2
+PAGE_SUFFIX = ".rgba.zst"
 
-_SCREEN_AREA = 768 * 1136
+_COMPRESSION = "--zstd=strategy=4,windowLog=19"  # A short window, which is all that the game holds while it unpacks.
+_LARGE_AREA = 500 * 500
+_SMALL_FOLDER_AREA = PAGE_SIZE**2 // 10
+_FULL_PAGE_AREA = PAGE_SIZE**2 * 0.88
 
 
 class _Rect(NamedTuple):
@@ -56,39 +61,40 @@ class Page:
         return (max(x + tile.width for tile, x, _ in self.placements) + PADDING,
                 max(y + tile.height for tile, _, y in self.placements) + PADDING)
 
-    def add(self, tiles) -> bool:
-        """Places all of the tiles, or none."""
-        free, placements = self._free, []
-        for tile in tiles:
-            width, height = tile.width + 2 * PADDING, tile.height + 2 * PADDING
-            spots = [(r.top, r.left) for r in free if r.right - r.left >= width and r.bottom - r.top >= height]
-            if not spots:
-                return False
-            top, left = min(spots)
-            placements.append(Placement(tile, left + PADDING, top + PADDING))
-            pieces = {piece for r in free for piece in r.without(_Rect(left, top, left + width, top + height))}
-            free = [r for r in pieces if not any(other is not r and other.contains(r) for other in pieces)]
-        self._free = free
-        self.placements += placements
+    def add(self, tile) -> bool:
+        """Places the tile, if there is room."""
+        width, height = tile.width + 2 * PADDING, tile.height + 2 * PADDING
+        spots = [(r.top, r.left) for r in self._free if r.right - r.left >= width and r.bottom - r.top >= height]
+        if not spots:
+            return False
+        top, left = min(spots)
+        self.placements.append(Placement(tile, left + PADDING, top + PADDING))
+        pieces = {piece for r in self._free for piece in r.without(_Rect(left, top, left + width, top + height))}
+        self._free = [r for r in pieces if not any(other is not r and other.contains(r) for other in pieces)]
         return True
 
     def encode(self, cache: Cache):
-        """The page's PNG file in the cache."""
+        """The page's file in the cache: bare pixels from the bottom row up, which unpack far faster than a PNG."""
         layout = [(tile.file.name, x, y) for tile, x, y in self.placements]
-        return cache.fetch(digest(PADDING, layout), self._write)
+        return cache.fetch(digest(PADDING, _COMPRESSION, layout), self._write, PAGE_SUFFIX)
 
     def _write(self, path):
         page = Image.new("RGBA", self.size, (255, 255, 255, 0))
         for tile, x, y in self.placements:
             extruded = np.pad(np.asarray(tile.load()), [(PADDING,), (PADDING,), (0,)], mode="edge")
             page.paste(Image.fromarray(extruded), (x - PADDING, y - PADDING))
-        page.save(path, compress_level=FAST_COMPRESSION)
+        pixels = page.transpose(Image.Transpose.FLIP_TOP_BOTTOM).tobytes()
+        subprocess.run(["zstd", "-q", _COMPRESSION, "-o", path], input=pixels, check=True)
 
 
 def pack(tiles) -> list[Page]:
-    """Each folder gets its own pages, and so does each picture that fills the screen."""
-    sets = group_by(tiles, lambda tile: tile.picture.name if _fills_screen(tile) else _folder(tile) + "/")
-    return [page for members in sets.values() for page in _pack_together(members)]
+    """A large picture gets a page to itself. The others share by folder, and a top folder takes in its small children."""
+    large = [[tile] for tile in tiles if _area([tile]) >= _LARGE_AREA]
+    shared = defaultdict(list)
+    for folder, members in group_by([tile for tile in tiles if _area([tile]) < _LARGE_AREA], _folder).items():
+        joins = folder.count("/") == 1 and _area(members) <= _SMALL_FOLDER_AREA
+        shared[posixpath.dirname(folder) if joins else folder] += members
+    return [page for members in [*shared.values(), *large] for page in _pack_together(members)]
 
 
 def group_by(items, key):
@@ -99,31 +105,28 @@ def group_by(items, key):
 
 
 def _pack_together(tiles):
+    """Fills pages in the order of the names: like-named pictures are drawn together, and a change of page ends a batch."""
+    waiting = list(group_by(sorted(tiles, key=lambda tile: tile.picture.name), lambda tile: tile.picture.drawing).values())
     pages = []
-    tallest_first = sorted(tiles, key=lambda tile: (-tile.height, tile.picture.name))
-    for siblings in group_by(tallest_first, lambda tile: tile.picture.drawing).values():
-        if _place(siblings, pages):
-            continue
-        for tile in siblings:
-            if not _place([tile], pages):
-                raise ArtError(tile.picture.drawing.path,
-                               f"{tile.width} x {tile.height} pixels do not fit a page; lower its data-scale")
+    while waiting:
+        chosen = waiting.pop(0)
+        while waiting and _area(chosen + waiting[0]) <= _FULL_PAGE_AREA:
+            chosen += waiting.pop(0)
+        page = Page()
+        left_over = [tile for tile in sorted(chosen, key=lambda tile: -tile.height) if not page.add(tile)]
+        if not page.placements:
+            tile = left_over[0]
+            raise ArtError(tile.picture.drawing.path,
+                           f"{tile.width} x {tile.height} pixels do not fit a page; lower its data-scale")
+        if left_over:
+            waiting.insert(0, left_over)
+        pages.append(page)
     return pages
-
-
-def _place(tiles, pages):
-    if any(page.add(tiles) for page in pages):
-        return True
-    page = Page()
-    if not page.add(tiles):
-        return False
-    pages.append(page)
-    return True
 
 
 def _folder(tile):
     return posixpath.dirname(tile.picture.drawing.name)
 
 
-def _fills_screen(tile):
-    return tile.width * tile.height >= _SCREEN_AREA * tile.picture.drawing.scale**2
+def _area(tiles):
+    return sum(tile.width * tile.height for tile in tiles)
