@@ -14,7 +14,7 @@ private:
     void LateUpdate() override;
 
     Ref<SpriteRenderer> m_sprite;
-    float m_restHeight = 0;
+    float m_restHeight = 0, m_restAngle = 0;
 };
 
 }  // namespace quillabo

@@ -30,7 +30,7 @@ Routine MakeSlimeStep1::AddPuffCake() {
 
     Voice("clickPuffcakeVo");
     co_await Tap(pieces, {.to = {0, -1}});
-    for (Ref<Object> piece : pieces->ChildList()) DropCakePiece(piece);
+    for (Ref<Object> piece : pieces->ChildList()) Run(DropCakePiece(piece));
     co_await Seconds(1.7f);
     co_await SlideOut(puffCake);
     Award();
@@ -39,13 +39,13 @@ Routine MakeSlimeStep1::AddPuffCake() {
     co_await NextStepAndAdvert();
 }
 
-void MakeSlimeStep1::DropCakePiece(Ref<Object> piece) {
-    const float delay = 0.2f * static_cast<float>(piece->siblingIndex());
-    Fade(piece->Require<SpriteRenderer>(), 0, 0.2f).SetDelay(delay + 0.3f);
-    Rise(piece, -1, 0.5f)
-        .SetDelay(delay)
-        .OnStart(this, [this] { Sound("puffcakeDrop"); })
-        .OnComplete([slot = SlotFor("12puff_cake_", piece)] { DropOnto(slot, 0.5f, 0.2f); });
+Routine MakeSlimeStep1::DropCakePiece(Ref<Object> piece) {
+    Ref<Slot> slot = SlotFor("12puff_cake_", piece);
+    co_await Seconds(0.2f * static_cast<float>(piece->siblingIndex()));
+    Sound("puffcakeDrop");
+    co_await JumpOnto(piece, slot->currentDisplay(), {.scale = 0.7f});
+    Fade(piece->Require<SpriteRenderer>(), 0, 0.2f);
+    Fade(slot, 1, 0.2f);
 }
 
 Routine MakeSlimeStep1::AddCoral() {

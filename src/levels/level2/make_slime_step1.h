@@ -67,6 +67,7 @@ private:
     Routine ReleaseStars(Ref<Object> jar, int& left);
     Routine AddFishDeco();
     Routine AddFishTail();
+    Routine LeapOut(Ref<Object> fish);
     Routine PlaceFishTail(Ref<Object> tail);
 
     // scoops.cpp
@@ -84,7 +85,7 @@ private:
 
     // cuts.cpp
     Routine AddPuffCake();
-    void DropCakePiece(Ref<Object> piece);
+    Routine DropCakePiece(Ref<Object> piece);
     Routine AddCoral();
     Routine PickCoral(Ref<Object> coral, Ref<Object> row, int& picked);
     Routine CutCoral(Ref<Object> board);

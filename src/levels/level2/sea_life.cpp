@@ -59,16 +59,7 @@ Routine MakeSlimeStep1::AddFishDeco() {
     co_await Rise(lid, 1, 0.5f);
 
     SlideOut(lid);
-    for (Ref<Object> fish : toolFishBox->Find("dropFishes")->ChildList()) {
-        Ref<Slot> slot = SlotFor("10fish_", fish);
-        MoveOnto(fish, slot->currentDisplay(), 0.5f)
-            .SetDelay(0.1f * static_cast<float>(fish->siblingIndex()))
-            .OnStart(this, [this] { Sound("pourClownFishContainer"); })
-            .OnComplete([=] {
-                Reveal(slot);
-                fish->SetActive(false);
-            });
-    }
+    for (Ref<Object> fish : toolFishBox->Find("dropFishes")->ChildList()) Run(LeapOut(fish));
     co_await Seconds(1);
 
     Award();
@@ -76,6 +67,19 @@ Routine MakeSlimeStep1::AddFishDeco() {
     co_await Upright(toolFishBox, 0.3f);
     co_await SlideOut(toolFishBox);
     co_await Seconds(0.5f);
+}
+
+// By way of the bowl's mouth, not through its glass.
+Routine MakeSlimeStep1::LeapOut(Ref<Object> fish) {
+    constexpr float swimTime = 0.2f, leapTime = 0.4f;
+    Ref<Slot> slot = SlotFor("10fish_", fish);
+    co_await Seconds(0.1f * static_cast<float>(fish->siblingIndex()));
+    Sound("pourClownFishContainer");
+    co_await MoveOnto(fish, toolFishBox->Find("mouth"), swimTime).SetEase(Ease::Linear);
+    tween::Rotate(fish, 0.0f, leapTime);
+    co_await JumpOnto(fish, slot->currentDisplay(), {.seconds = leapTime});
+    Reveal(slot);
+    fish->SetActive(false);
 }
 
 Routine MakeSlimeStep1::AddFishTail() {

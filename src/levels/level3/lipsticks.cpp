@@ -12,6 +12,7 @@ Routine MakeSlimeStep2::AddLipstick() {
     Voice("addLipstickVo");
 
     for (int onPlate = 0; stock->childCount() > 0;) {
+        if (plank->activeSelf()) co_await SlideOut(plank);  // to fetch more
         Props batch = stock->ChildList();
         batch.resize(std::min<size_t>(batch.size(), 2));
         for (int place = batch.size() == 1 ? middlePlace : 0; Ref<Object> stick : batch) {

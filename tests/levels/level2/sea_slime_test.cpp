@@ -48,5 +48,14 @@ TEST_F(SeaSlimeTest, ASpoonLetGoWhileItEmptiesGoesHome) {
     EXPECT_THAT(step().toolSpoon->position(), IsNear(home, 1e-3f));
 }
 
+TEST_F(SeaSlimeTest, TheKneadingHandIsSeenOnlyWhileItIsHeld) {
+    auto hand = step().toolMixSlime->Require<SpriteRenderer>();
+    ASSERT_TRUE(PlayUntil(LogKind::Sound, "mixSlimeVo"));
+    session->Step(1);
+    EXPECT_EQ(hand->alpha(), 0);
+    ASSERT_TRUE(PlayUntil([&] { return Alpha("slime_5") > 0.1f; }));
+    EXPECT_EQ(hand->alpha(), 1);
+}
+
 }  // namespace
 }  // namespace quillabo
