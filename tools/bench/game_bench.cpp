@@ -3,13 +3,13 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <thread>
 #include <sys/resource.h>
+#include <thread>
 
-#include "engine/render/render_system.h"
-#include "engine/scene/scenes.h"
 #include "engine/render/gl/offscreen.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture_loads.h"
+#include "engine/scene/scenes.h"
 #include "host/game.h"
 #include "pilot/player.h"
 #include "shell/loading/loading.h"
@@ -70,10 +70,12 @@ void Sitting(benchmark::State& state) {
     for (auto _ : state) {
         for (const InputEvent& event : recording) {
             world.Get<Input>().Push(event);
-            const bool draw = world.frame() % drawEvery == 0;
+            // The driver lets go of the last scene's pictures only when it draws, so no frame of a load is skipped.
+            const bool draw = world.frame() % drawEvery == 0 || Loading::current(world);
             const double time = TimeStep(world, draw);
             if (draw) mostDrawCalls = std::max(mostDrawCalls, world.Get<RenderSystem>().stats().drawCalls);
-            if (session.scene().starts_with("Level") && !Loading::current(world)) (draw ? frames : steps).push_back(time);
+            if (session.scene().starts_with("Level") && !Loading::current(world))
+                (draw ? frames : steps).push_back(time);
         }
     }
     if (std::ranges::count(session.trace(), "lv_complete_count 3", &pilot::TraceLine::text) != 1)
@@ -126,7 +128,8 @@ void FirstFrame(benchmark::State& state) {
         const auto start = Clock::now();
         std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
         for (char line[256]; std::fgets(line, sizeof line, output.get());)
-            if (std::string_view(line).ends_with("first frame shown\n")) state.counters["first_frame_ms"] = MillisecondsSince(start);
+            if (std::string_view(line).ends_with("first frame shown\n"))
+                state.counters["first_frame_ms"] = MillisecondsSince(start);
     }
 }
 BENCHMARK(FirstFrame)->Iterations(1);

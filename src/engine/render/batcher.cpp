@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/texture_loads.h"
 #include "engine/scene/world.h"
 
 namespace quillabo {
@@ -69,6 +70,7 @@ Vec2 KeepInside(Vec2 uv, const Sprite& sprite) {
 Batcher::Batcher(World& world)
     : m_world(world),
       m_graphics(world.Get<Graphics>()),
+      m_loads(world.Get<TextureLoads>()),
       m_spriteShader(LoadShader(world, "sprite")),
       m_white(Bitmap(1, 1, {255, 255, 255, 255})) {}
 
@@ -122,7 +124,8 @@ void Batcher::AddQuad(Quad quad, const Mat4& localToWorld, const Brush& brush, c
     bool opaque = false;
     if (sprite) {
         ink.texture = sprite->texture().get();
-        if (IsMissing(ink.texture)) return;
+        m_loads.JoinIfBusy(sprite->texture());
+        if (m_loads.IsMissing(ink.texture)) return;
         // Not blending is worth a draw call of its own only for a picture that covers much of the view.
         const Vec2 share = (extents.high - extents.low) / (m_clips.front().high - m_clips.front().low);
         if (share.x * share.y > 0.25f && color.a == 255 && ink.blend == over && ink.shader == m_spriteShader.get() &&
@@ -157,7 +160,8 @@ void Batcher::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Brush& 
         extents.Add(m_positions.emplace_back(Project(localToWorld, mesh.vertices[i])));
         shows = shows || colorOf(i) != Pixel{};
     }
-    if (!shows || mesh.triangles.empty() || IsMissing(ink.texture) || !CanSee(extents.low, extents.high)) return;
+    if (!shows || mesh.triangles.empty() || m_loads.IsMissing(ink.texture) || !CanSee(extents.low, extents.high))
+        return;
 
     Rect region = wholeTexture;
     if (!mesh.uvs.empty() && ink.shader->FindUniform(shader_property::region)) {
@@ -171,11 +175,6 @@ void Batcher::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Brush& 
     for (size_t i = 0; i < count; ++i)
         m_vertices.push_back({m_positions[i], mesh.uvs.empty() ? Vec2(0.5f) : mesh.uvs[i], colorOf(i)});
     for (const int index : mesh.triangles) m_indices.push_back(first + static_cast<uint32_t>(index));
-}
-
-// In the window it is better to show a picture a moment late than to freeze until it has decoded.
-bool Batcher::IsMissing(const Texture* texture) const {
-    return texture && !m_world.options().waitForLoads && texture->decoding();
 }
 
 Batcher::Ink Batcher::Resolve(const Brush& brush) const {

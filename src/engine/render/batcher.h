@@ -12,6 +12,8 @@
 
 namespace quillabo {
 
+class TextureLoads;
+
 /// What to draw geometry with. Everything is optional, and is read during the call only.
 struct Brush {
     const Material* material = nullptr;
@@ -77,7 +79,6 @@ private:
         bool premultiplied;
     };
 
-    bool IsMissing(const Texture* texture) const;
     Ink Resolve(const Brush& brush) const;
     void AddQuad(Quad quad, const Mat4& localToWorld, const Brush& brush, const Sprite* sprite);
     void Use(const Ink& ink, const Brush& brush, const Rect& region);
@@ -88,6 +89,7 @@ private:
 
     const World& m_world;
     Graphics& m_graphics;
+    TextureLoads& m_loads;
     std::shared_ptr<Shader> m_spriteShader;
     Texture m_white;
     DrawStats m_stats;

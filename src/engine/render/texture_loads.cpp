@@ -16,6 +16,17 @@ void TextureLoads::Add(const std::shared_ptr<Texture>& texture) {
     pending.push_back(texture);
 }
 
+void TextureLoads::JoinIfBusy(const std::shared_ptr<Texture>& texture) {
+    if (!busy() || IsMissing(texture.get())) return;
+    texture->Prefetch();
+    if (texture->decoding()) pending.push_back(texture);
+}
+
+bool TextureLoads::IsMissing(const Texture* texture) const {
+    return texture && busy() &&
+           std::ranges::any_of(pending, [&](const auto& other) { return other.lock().get() == texture; });
+}
+
 bool TextureLoads::busy() const {
     return !pending.empty() && !world.options().waitForLoads;
 }

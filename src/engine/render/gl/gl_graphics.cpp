@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <cstddef>
+#include <utility>
 
 namespace quillabo {
 namespace {
@@ -35,6 +36,7 @@ void Scissor(const PixelRect& region) {
 
 GlGraphics::GlGraphics(std::unique_ptr<GlContext> context) : m_context(std::move(context)) {
     m_context->MakeCurrent();
+    m_inSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     // There is one vertex layout and one pair of buffers, bound for good.
     GLuint buffers[2];
     glGenBuffers(2, buffers);
@@ -121,6 +123,9 @@ void GlGraphics::ReadPixels(TextureId target, const PixelRect& region, Pixel* pi
 
 void GlGraphics::BindTarget(TextureId target) {
     m_context->MakeCurrent();
+    // A software renderer keeps a work list for each pass that overlaps another, and with it that pass's textures,
+    // even deleted ones, until as many overlap again. Taking the passes one at a time leaves it a single list.
+    if (std::exchange(m_target, target) != target && m_inSoftware) glFinish();
     if (target == Surface::window) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;

@@ -36,6 +36,8 @@ private:
     void BindTarget(TextureId target);
 
     std::unique_ptr<GlContext> m_context;
+    bool m_inSoftware = false;
+    TextureId m_target = Surface::window;
     std::unordered_map<TextureId, unsigned> m_framebuffers;
     std::map<std::string, GlProgram> m_programs[2];  // By shader name; without and with a mask.
 };
