@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_assets.h"
 #include "interaction/canvasdrag/canvas_drag.h"
 #include "shell/widgets/page_view.h"
@@ -52,6 +53,7 @@ void BaseTool::Describe(Description& d) {
     d.Field("onToolClick", &BaseTool::onToolClick);
     d.Method("HideDraggingTips", &BaseTool::HideDraggingTips);
     d.Method("PlayRotateAnim", &BaseTool::PlayRotateAnim);
+    d.Method("ResetStatus", &BaseTool::ResetStatus);
     d.Method("ResetAnim", &BaseTool::ResetAnim);
     d.Method("SetTouchEnable", &BaseTool::SetTouchEnable);
     d.Method("SetDragEnable", &BaseTool::SetDragEnable);
@@ -125,6 +127,10 @@ void BaseTool::OnDragToolTweenOver(Ref<CanvasDrag>) {
     m_isDragTool = false;
 }
 
+Vec2 BaseTool::WorkPoint() const {
+    return Camera::Main(world())->WorldToScreen(m_drag->probePosition());
+}
+
 void BaseTool::ShowDraggingTips(bool show) {
     if (draggingTip) draggingTip->SetActive(show);
     for (Ref<Object> tip : m_draggingTips)
@@ -135,9 +141,13 @@ void BaseTool::ShowDraggingTips(bool show) {
 
 void BaseTool::PlayDragSounds() {
     PlayEffect(startDragSound, startDragSoundPath);
+    StartDragLoop();
+    PlayChannel(std::exchange(startDragVoice, {}), std::exchange(startDragVoicePath, {}), /*loop=*/false);
+}
+
+void BaseTool::StartDragLoop() {
     StopSounds();
     m_dragingToolSoundId = PlayChannel(dragingToolSound, dragingToolSoundPath, /*loop=*/true);
-    PlayChannel(std::exchange(startDragVoice, {}), std::exchange(startDragVoicePath, {}), /*loop=*/false);
 }
 
 void BaseTool::StopSounds() {

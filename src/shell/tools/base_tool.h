@@ -100,6 +100,12 @@ protected:
     virtual void OnDragToolTweenOver(Ref<CanvasDrag> drag);
     virtual void FlipTool(Vec2 pointer);
 
+    /// Where its drag's probe is on the screen, which is how painters want it.
+    Vec2 WorkPoint() const;
+    void ShowRestPicture();
+    void StartDragLoop();
+    void PlayEffect(const Clip& clip, const std::string& path);
+
     Ref<CanvasDrag> m_drag;
     Ref<PageView> m_pageView;
     /// Those of `draggingTips` that are still wanted.
@@ -114,7 +120,6 @@ private:
     void ShowDraggingTips(bool show);
     void HideDraggingTips() { ShowDraggingTips(false); }
     void PlayDragSounds();
-    void PlayEffect(const Clip& clip, const std::string& path);
     std::string PlayChannel(const Clip& clip, const std::string& path, bool loop);
     void HoldPage();
 

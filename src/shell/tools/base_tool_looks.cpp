@@ -32,6 +32,12 @@ void BaseTool::ShowInUse(bool inUse) {
     if (tool_use_go) tool_use_go->SetActive(inUse);
 }
 
+void BaseTool::ShowRestPicture() {
+    if (!tool_default_Image || !m_tool_default_sprite) return;
+    tool_default_Image->setSprite(m_tool_default_sprite);
+    if (tool_used_sprite) tool_default_Image->SetNativeSize();
+}
+
 void BaseTool::FadeBottom(float alpha) {
     if (!tool_bottom_img) return;
     tween::Kill(tool_bottom_img);
