@@ -116,6 +116,7 @@ Routine Loading::RemoveAnim() {
     co_await tween::Fade(block, 1, tweenTime);
     if (content) content->Destroy();
     co_await tween::Fade(block, 0, tweenTime);
+    world().Get<Content>().ReleaseUnused();  // The curtain's own pictures.
 
     Current<Loading>(world()) = nullptr;
     OnRemoved.Raise(this);
