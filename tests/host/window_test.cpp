@@ -57,7 +57,7 @@ TEST(Program, ShowsTheGameLetterboxedAndTakesAClickShorterThanAFrame) {
     const auto string = IsColor("#7a4fd0");
     ASSERT_TRUE(display.ComesToShow(550, 171, string));
     EXPECT_THAT(display.at(306, 300), IsColor("#000000"));
-    EXPECT_THAT(display.at(310, 300), testing::Not(IsColor("#000000")));
+    EXPECT_TRUE(display.ComesToShow(310, 300, testing::Not(IsColor("#000000"))));
 
     display.Xdotool("mousemove 360 259 click 1");
     EXPECT_TRUE(display.ComesToShow(550, 171, testing::Not(string)));

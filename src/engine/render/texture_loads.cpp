@@ -19,7 +19,7 @@ void TextureLoads::Add(const std::shared_ptr<Texture>& texture) {
 void TextureLoads::JoinIfBusy(const std::shared_ptr<Texture>& texture) {
     if (!busy() || IsMissing(texture.get())) return;
     texture->Prefetch();
-    if (texture->decoding()) pending.push_back(texture);
+    if (texture->decoding()) pending.insert(pending.begin(), texture);
 }
 
 bool TextureLoads::IsMissing(const Texture* texture) const {

@@ -18,8 +18,8 @@ public:
 
     /// Starts to decode it, unless nothing is ever drawn.
     void Add(const std::shared_ptr<Texture>& texture);
-    /// For a picture that is about to be drawn: while others are on their way, it joins them rather than hold up the
-    /// frame.
+    /// For a picture that is about to be drawn: while others are on their way, it goes first among them rather than
+    /// hold up the frame.
     void JoinIfBusy(const std::shared_ptr<Texture>& texture);
     /// In the window it is better to show a picture a moment late than to freeze until it has loaded.
     bool IsMissing(const Texture* texture) const;
