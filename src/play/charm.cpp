@@ -1,6 +1,6 @@
 // One piece of a decoration. It is hard, so it rides on a control point of the slime instead of bending with the mesh.
-#include "engine/scene/description.h"
 #include "engine/scene/component.h"
+#include "engine/scene/description.h"
 
 namespace quillabo::Level4 {
 

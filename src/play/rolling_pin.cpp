@@ -3,8 +3,8 @@
 #include "core/audio/audio_util.h"
 #include "core/util/display_sprite_frames.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/description.h"
 #include "engine/scene/component.h"
+#include "engine/scene/description.h"
 #include "engine/tween/tweens.h"
 #include "interaction/touch/sprite_drag.h"
 

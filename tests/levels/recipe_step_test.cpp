@@ -59,7 +59,8 @@ protected:
         step = Find<OpenStep>("GameView/Gaming/step");
         jar = step->Find("jar");
         StepUntil([&] { return step->begun; });
-        Messenger::AddListener(events::setProgress, step, [this](const std::string&, float p) { progress.push_back(p); });
+        Messenger::AddListener(events::setProgress, step,
+                               [this](const std::string&, float p) { progress.push_back(p); });
     }
 
     Vec2 OnScreen(Vec2 point) { return Camera::Main(world)->WorldToScreen(Vec3(point, 0)); }

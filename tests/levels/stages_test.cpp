@@ -29,7 +29,9 @@ TEST_P(StagesTest, FallInOrder) {
     EXPECT_EQ(session->scene(), "Level4");
 }
 
-INSTANTIATE_TEST_SUITE_P(Recipes, StagesTest, testing::Values(Stages{"Level1", "NAANCN2"},Stages{"Level2", "NANACN3"}, Stages{"Level3", "NANACN4"}),
+INSTANTIATE_TEST_SUITE_P(Recipes, StagesTest,
+                         testing::Values(Stages{"Level1", "NAANCN2"}, Stages{"Level2", "NANACN3"},
+                                         Stages{"Level3", "NANACN4"}),
                          [](const auto& info) { return info.param.level; });
 
 }  // namespace

@@ -99,7 +99,8 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 
 void TextLayout::Set(std::string_view text, const Font& font, const Options& options) {
     Read(text, options.fontSize);
-    for (Letter& letter : letters) letter.advance = font.Advance(letter.character, letter.size) + 2 * (options.padding + letter.boldGrowth());
+    for (Letter& letter : letters)
+        letter.advance = font.Advance(letter.character, letter.size) + 2 * (options.padding + letter.boldGrowth());
 
     lines.clear();
     size = Vec2(0);

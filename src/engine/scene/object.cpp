@@ -107,8 +107,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     }
     RefreshActivity();
     // Also those that have not woken yet: the rectangle of a hidden element must learn of its new anchor.
-    for (Component& component : components())
-        component.Guard([&] { component.OnParentChanged(); });
+    for (Component& component : components()) component.Guard([&] { component.OnParentChanged(); });
 }
 
 void Object::MoveUnder(Object& holder) {

@@ -37,7 +37,8 @@ Routine MakeSlimeStep1::AddWater() {
 Routine MakeSlimeStep1::AddSalt() {
     Voice("willAddSaltVo");
     co_await SlideIn(toolSalt);
-    co_await FlipLid(toolSalt->Find<DisplayObjects>("Display/lid"), {.voice = "clickSaltLidVo", .sound = "openSaltLid"});
+    co_await FlipLid(toolSalt->Find<DisplayObjects>("Display/lid"),
+                     {.voice = "clickSaltLidVo", .sound = "openSaltLid"});
     co_await PourIntoBottle(toolSalt, {.at = {1.15f, 2.65f}, .angle = 64}, toolBottle->bottle_salt, pourTime() / 2);
     co_await Seconds(0.5f);
 }

@@ -129,7 +129,8 @@ Routine MakeSlimeStep1::Shine(Ref<Object> sun, Ref<SpriteRenderer> layer, float 
 Routine MakeSlimeStep1::CarryBack(Vec3 place) {
     co_await CrossFade([&] {
         const ToolBottle& b = *toolBottle;
-        for (auto layer : {b.bottle_mix_1, b.bottle_mix_2, b.bottle_soda, b.bottle_water, b.bottle_salt, b.bottle_shampoo})
+        for (auto layer :
+             {b.bottle_mix_1, b.bottle_mix_2, b.bottle_soda, b.bottle_water, b.bottle_salt, b.bottle_shampoo})
             layer->setColor(Color::clear);
         tween::Move(toolBottle, place, unseenTime);
         gaming().bgs->ChangeDisplayWithIndex(room);

@@ -45,8 +45,11 @@ TEST_F(CanvasDrawingTest, DrawsInHierarchyOrderWhateverTheDepthAndFadesGroupsTog
 TEST_F(CanvasDrawingTest, FillsFromEachSideAndLikeAClock) {
     LoadCanvas(R"(<Object name="bar"><Image type="Filled" fillAmount="0.25"/></Object>)");
     using enum Image::FillOrigin;
-    const std::pair<Image::FillOrigin, Rect> cases[] = {{Left, {-50, -50, 25, 100}}, {Right, {25, -50, 25, 100}},
-        {Bottom, {-50, -50, 100, 25}}, {Top, {-50, 25, 100, 25}}, {Radial, {0, 0, 50, 50}}};
+    const std::pair<Image::FillOrigin, Rect> cases[] = {{Left, {-50, -50, 25, 100}},
+                                                        {Right, {25, -50, 25, 100}},
+                                                        {Bottom, {-50, -50, 100, 25}},
+                                                        {Top, {-50, 25, 100, 25}},
+                                                        {Radial, {0, 0, 50, 50}}};
     for (auto [origin, expected] : cases) {
         Element<Image>("bar")->fillOrigin = origin;
         EXPECT_EQ(Extent("#ffffff"), expected) << EnumName(origin);

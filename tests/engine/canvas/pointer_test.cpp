@@ -146,7 +146,8 @@ TEST_F(CanvasPointerTest, AToggleGroupKeepsOneOnUnlessItAllowsNone) {
     auto a = Element<Toggle>("bar/a"), b = Element<Toggle>("bar/b");
     std::vector<std::string> changes;
     for (auto toggle : {a, b})
-        toggle->onValueChanged.Add(toggle, [&, toggle](bool on) { changes.push_back(toggle->name() + (on ? "+" : "-")); });
+        toggle->onValueChanged.Add(toggle,
+                                   [&, toggle](bool on) { changes.push_back(toggle->name() + (on ? "+" : "-")); });
 
     for (float x : {-100.0f, 100.0f, 100.0f}) TapScreen(At(x, 0));
     EXPECT_THAT(changes, ElementsAre("a+", "a-", "b+", "b+"));

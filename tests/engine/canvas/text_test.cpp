@@ -32,10 +32,14 @@ TEST_F(CanvasTextTest, WrapsBetweenWordsAndCutsOnlyThoseThatCannotFit) {
 }
 
 TEST_F(CanvasTextTest, WhatIsNotATagOrNotUtf8IsStillShown) {
-    const std::pair<std::string_view, std::u32string> cases[] = {
-        {"<b>é</b>€", U"é€"},       {"1 < 2 > 0", U"1 < 2 > 0"},   {"<color=#12>a", U"<color=#12>a"},
-        {"<size=>a", U"<size=>a"},  {"</b>a<color=red>b", U"ab"},  {"a\xe2\x82", U"a?"},
-        {"\x80z\xff", U"?z?"},      {"<b><b><b><b><b><b><b><b><b><b>a", U"a"}};
+    const std::pair<std::string_view, std::u32string> cases[] = {{"<b>é</b>€", U"é€"},
+                                                                 {"1 < 2 > 0", U"1 < 2 > 0"},
+                                                                 {"<color=#12>a", U"<color=#12>a"},
+                                                                 {"<size=>a", U"<size=>a"},
+                                                                 {"</b>a<color=red>b", U"ab"},
+                                                                 {"a\xe2\x82", U"a?"},
+                                                                 {"\x80z\xff", U"?z?"},
+                                                                 {"<b><b><b><b><b><b><b><b><b><b>a", U"a"}};
     for (const auto& [text, shown] : cases) EXPECT_THAT(Lines(text, 100), ElementsAre(shown)) << text;
 }
 
