@@ -34,18 +34,19 @@ protected:
 
     /// An event that is raised again and again is noted once.
     void Watch(auto& event, std::string name) {
-        event.Add(this->world.root(), [this, name] {
-            if (diary.empty() || diary.back() != name) diary.push_back(name);
+        event.Add(this->world.root(), [diary = diary, name] {
+            if (diary->empty() || diary->back() != name) diary->push_back(name);
         });
     }
     std::string TakeDiary() {
         std::string text;
-        for (const auto& name : std::exchange(diary, {})) text += (text.empty() ? "" : " ") + name;
+        for (const auto& name : std::exchange(*diary, {})) text += (text.empty() ? "" : " ") + name;
         return text;
     }
 
 private:
-    std::vector<std::string> diary;
+    /// Shared with the listeners, which may still hear something as the world ends, after this fixture.
+    std::shared_ptr<std::vector<std::string>> diary = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace quillabo
