@@ -12,16 +12,6 @@ Rect AnchorsOf(Anchor anchor) {
     return Rect::Between({starts[column], 1 - ends[rowFromTop]}, {ends[column], 1 - starts[rowFromTop]});
 }
 
-Rect BoundsOf(const Rect& rect, auto&& transform) {
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        Vec2 point = transform(Vec3(rect.min() + corner * rect.size(), 0));
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect::Between(low, high);
-}
-
 }  // namespace
 
 QUILLABO_COMPONENT(RectTransform);
@@ -91,11 +81,13 @@ void RectTransform::SetNaturalShape(Vec2 size, Vec2 pivot) {
 }
 
 Rect RectTransform::worldBounds() const {
-    return BoundsOf(rect(), [&](Vec3 corner) { return object().ToWorld(corner); });
-}
-
-Rect RectTransform::BoundsIn(const Object& space) const {
-    return BoundsOf(rect(), [&](Vec3 corner) { return space.ToLocal(object().ToWorld(corner)); });
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        Vec2 point = object().ToWorld(Vec3(rect().min() + corner * rect().size(), 0));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::Between(low, high);
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 point) const {

@@ -65,9 +65,8 @@ public:
     /// In the object's own space.
     Rect rect() const { return {-pivot().x * width(), -pivot().y * height(), width(), height()}; }
     Vec2 parentSize() const { return m_parentSize; }
-    /// The upright rectangle around it, in the world or in another object's space.
+    /// The upright rectangle around it, in the world.
     Rect worldBounds() const;
-    Rect BoundsIn(const Object& space) const;
     bool ContainsWorldPoint(Vec2 point) const;
 
     /// The point of its plane that lies under a screen point, in the world and in its own space.

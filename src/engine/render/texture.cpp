@@ -8,12 +8,6 @@
 
 namespace quillabo {
 
-std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, TextureOptions options) {
-    const PixelRect area = MeasurePicture(ReadFile(file), file.string());
-    return std::make_shared<Texture>(
-        file.string(), area.width, area.height, [file] { return LoadPicture(file); }, options);
-}
-
 std::shared_ptr<Texture> Texture::FromBytes(std::string bytes, std::string name, TextureOptions options) {
     const PixelRect area = MeasurePicture(bytes, name);
     auto decoder = [bytes = std::make_shared<std::string>(std::move(bytes)), name] {

@@ -22,8 +22,7 @@ public:
     /// Makes the pixels. It may be called on a worker thread.
     using Decoder = std::function<Bitmap()>;
 
-    /// A PNG or JPEG file. Throws when it is missing, cut short or no picture.
-    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, TextureOptions options = {});
+    /// The bytes of a PNG or JPEG file. Throws when they are cut short or no picture.
     static std::shared_ptr<Texture> FromBytes(std::string bytes, std::string name, TextureOptions options = {});
 
     explicit Texture(Bitmap pixels, TextureOptions options = {.readable = true});

@@ -157,10 +157,8 @@ Tween MoveZ(Ref<Object> o, float goal, float time)        { return Start<AxisMot
 Tween LocalMove(Ref<Object> o, Vec3 goal, float time)     { return Start<VectorMotion>(o, time, localPosition, goal); }
 Tween LocalMoveX(Ref<Object> o, float goal, float time)   { return Start<AxisMotion>(o, time, localPosition, 0, goal); }
 Tween LocalMoveY(Ref<Object> o, float goal, float time)   { return Start<AxisMotion>(o, time, localPosition, 1, goal); }
-Tween LocalMoveZ(Ref<Object> o, float goal, float time)   { return Start<AxisMotion>(o, time, localPosition, 2, goal); }
 Tween Scale(Ref<Object> o, Vec3 goal, float time)         { return Start<VectorMotion>(o, time, scale, goal); }
 Tween Scale(Ref<Object> o, float goal, float time)        { return Scale(o, Vec3(goal), time); }
-Tween ScaleX(Ref<Object> o, float goal, float time)       { return Start<AxisMotion>(o, time, scale, 0, goal); }
 Tween ScaleY(Ref<Object> o, float goal, float time)       { return Start<AxisMotion>(o, time, scale, 1, goal); }
 Tween Rotate(Ref<Object> o, Vec3 goal, float time)        { return Start<TurnMotion>(o, time, angles, goal); }
 Tween Rotate(Ref<Object> o, float goal, float time)       { return Rotate(o, {0, 0, goal}, time); }

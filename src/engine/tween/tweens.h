@@ -33,11 +33,9 @@ Tween MoveZ(Ref<Object> object, float goal, float duration);
 Tween LocalMove(Ref<Object> object, Vec3 goal, float duration);
 Tween LocalMoveX(Ref<Object> object, float goal, float duration);
 Tween LocalMoveY(Ref<Object> object, float goal, float duration);
-Tween LocalMoveZ(Ref<Object> object, float goal, float duration);
 
 Tween Scale(Ref<Object> object, Vec3 goal, float duration);
 Tween Scale(Ref<Object> object, float goal, float duration);
-Tween ScaleX(Ref<Object> object, float goal, float duration);
 Tween ScaleY(Ref<Object> object, float goal, float duration);
 
 // A rotation to an angle takes the short way; a relative one turns as far as it is told. One angle means (0, 0, z).
