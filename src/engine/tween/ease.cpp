@@ -36,6 +36,7 @@ float Evaluate(Ease ease, float t, float overshoot) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * Square(1 - t);
         case Ease::InQuart: return Square(t * t);
         case Ease::OutQuart: return 1 - Square(Square(1 - t));
+        case Ease::InOutQuart: return t < 0.5f ? 8 * Square(t * t) : 1 - 8 * Square(Square(1 - t));
         case Ease::InBack: return Back(t, overshoot);
         case Ease::OutBack: return 1 - Back(1 - t, overshoot);
         case Ease::OutBounce: return Bounce(t);

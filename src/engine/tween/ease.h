@@ -13,6 +13,7 @@ enum class Ease {
     InOutQuad,
     InQuart,
     OutQuart,
+    InOutQuart,
     InBack,
     OutBack,
     OutBounce,

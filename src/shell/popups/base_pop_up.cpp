@@ -7,8 +7,9 @@
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/graphic.h"
 #include "engine/scene/scenes.h"
+#include "shell/hud/base_game_view_controller.h"
 #include "shell/loading/block_layer.h"
-#include "shell/pages/base_view.h"
+#include "shell/pages/game_page_manager.h"
 
 namespace quillabo {
 namespace {
@@ -125,6 +126,11 @@ Routine BasePopUp::_Close() {
 void BasePopUp::OnClose() {
     onCloseEvent.Raise();
     Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+}
+
+void BasePopUp::ReportDone(std::string_view task) {
+    Ref<Object> view = GamePageManager::gamePageInstance(world())->baseGameViewController;
+    view->SendMessage(fmt::format("On{}Done", task), Ref<BasePopUp>(this), Receiver::Required);
 }
 
 }  // namespace quillabo

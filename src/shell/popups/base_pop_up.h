@@ -48,6 +48,8 @@ protected:
     virtual void OnClose();
 
     bool closing() const { return m_closing; }
+    /// Sends "On<task>Done", with this popup, to the level's game view, which must understand it.
+    void ReportDone(std::string_view task);
 
 private:
     static Ref<Object> Place(World& world, std::string_view name, Ref<Object> scaleCenter);
