@@ -128,6 +128,7 @@ void Window::Translate(const SDL_Event& event, Input& input) const {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push({FocusLost});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Push({FocusGained});
             return;
+        default: return;
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(ToolHelpersTest, ClickToolsReportEachPressOnlyWhileSwitchedOn) {
 }
 
 TEST_F(ToolHelpersTest, TriggerListenerHearsOnlyListedCollidersAndEntersOnce) {
-    Load(R"(<Object name="zone"> <BoxCollider isTrigger="true"/> <TriggerTarget/>
+    Load(R"(<Object name="zone"> <BoxCollider isTrigger="true"/> <TriggerTarget/> <TriggerTest/>
               <TriggerListener targetListenColliders="ball" triggerOnce="true"/> </Object>
             <Repeat n="ball | other" x="5 | -5">
               <Object name="{n}" at="{x} 0"> <CircleCollider/> <Rigidbody gravityScale="0"/> </Object>
@@ -176,6 +176,7 @@ TEST_F(ToolHelpersTest, TriggerListenerHearsOnlyListedCollidersAndEntersOnce) {
     visit("ball");
     EXPECT_THAT(contacts, ElementsAre("enter", "ball left zone", "ball left zone"));
     EXPECT_EQ(heard, 4);
+    EXPECT_THAT(Logged(LogKind::Info), ::testing::Contains("other"));
 }
 
 TEST_F(ToolHelpersTest, PlateTakesPicturesOnlyWhileShownAndNotFull) {

@@ -28,7 +28,7 @@ Recording RecordSitting() {
     const Input& input = session.world().Get<Input>();
     Recording recording;
     for (int level = 1; level <= 3; ++level) {
-        for (std::string goal : {fmt::format("Level{}", level), std::string("Level4")}) {
+        for (const std::string& goal : {fmt::format("Level{}", level), std::string("Level4")}) {
             pilot::Errand errand(goal, level);
             pilot::Player(session, {.goal = goal, .operation = level}).PlayUntil([&] {
                 using enum InputEvent::Kind;

@@ -111,7 +111,7 @@ void DynamicAsset::RemoveSprite(bool dispose) {
 void DynamicAsset::Show(std::shared_ptr<Sprite> sprite) {
     if (m_Image) {
         // An image without a sprite would be a plain rectangle.
-        m_Image->setSprite(sprite ? std::move(sprite) : transparentSprite(world()));
+        m_Image->setSprite(sprite ? sprite : transparentSprite(world()));
     } else if (auto renderer = Get<SpriteRenderer>()) {
         renderer->setSprite(std::move(sprite));
     }

@@ -53,9 +53,9 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 Bitmap::Bitmap(int width, int height, Pixel fill) : m_width(width), m_height(height) {
     if (width < 1 || height < 1 || width > maxSide || height > maxSide)
         throw Error("a picture cannot be {} x {} pixels", width, height);
-    m_pixels.reserve(static_cast<size_t>(width * height));
+    m_pixels.reserve(static_cast<size_t>(width) * height);
     PreferHugePages(m_pixels.data(), m_pixels.capacity() * sizeof(Pixel));
-    m_pixels.assign(static_cast<size_t>(width * height), fill);
+    m_pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
 Bitmap Bitmap::Crop(const PixelRect& region) const {

@@ -61,7 +61,7 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * m_width + x); }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_width + x; }
 
     int m_width = 0;
     int m_height = 0;

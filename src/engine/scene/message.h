@@ -9,7 +9,7 @@ class Argument {
 public:
     Argument() = default;
     template <class T>
-    Argument(const T& value) : type(&typeid(T)), value(&value) {}
+    Argument(const T& value) : type(&typeid(T)), value(static_cast<const void*>(&value)) {}
     Argument(const char*) = delete;  // Send a std::string.
 
     /// Null unless the value is exactly a T.

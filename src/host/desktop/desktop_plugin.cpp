@@ -112,7 +112,7 @@ void DesktopPlugin::Toast(const std::string& message) {
 void DesktopPlugin::Mail(const std::string& subject, const std::string& body, const std::string& attachment) {
     std::vector<std::string> command{"xdg-email", "--utf8"};
     // xdg-email refuses an option whose value is empty.
-    for (auto [option, value] : {std::pair("--subject", subject), {"--body", body}, {"--attach", attachment}})
+    for (const auto& [option, value] : {std::pair("--subject", subject), {"--body", body}, {"--attach", attachment}})
         if (!value.empty()) command.insert(command.end(), {option, value});
     world.Get<ProgramLauncher>().Launch(std::move(command), [this](bool succeeded) {
         world.Get<NativeBridge>().Answer(internalReceiver, succeeded ? "OnShareSuccessed" : "OnShareFailed");

@@ -8,6 +8,7 @@ namespace quillabo {
 
 void SystemLauncher::Launch(std::vector<std::string> command, Outcome outcome) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

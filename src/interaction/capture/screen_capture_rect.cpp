@@ -37,6 +37,7 @@ std::shared_ptr<Texture> ScreenCaptureRect::Capture() {
 
     // All are noted before any is moved, since one may lie below another.
     std::vector<Layer> layers;
+    layers.reserve(captureList.size());
     for (const auto& target : captureList) layers.push_back(target->layer);
     for (const auto& target : captureList) setLayer(*target, Layer::ScreenShot);
     auto picture = CaptureCamera(*renderCamera, region, world().screenSize());

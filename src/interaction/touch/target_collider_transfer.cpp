@@ -43,7 +43,7 @@ std::string TargetColliderTransfer::PathBelowSource(const Object& holder) const 
     std::string path;
     if (source == holder) return path;
     for (Ref<Object> above = holder.parent(); above != source; above = above->parent())
-        path = path.empty() ? above->name : above->name + "/" + path;
+        path.insert(0, path.empty() ? above->name : above->name + "/");
     return path;
 }
 

@@ -97,10 +97,10 @@ void BasePopUp::AllowPresses(bool allowed) {
 void BasePopUp::Close() {
     if (std::exchange(m_closing, true)) return;
     m_opening.Stop();
-    Run(_Close());
+    Run(CloseAnim());
 }
 
-Routine BasePopUp::_Close() {
+Routine BasePopUp::CloseAnim() {
     BlockLayer::Show(world());
     co_await Seconds(closeDelay);
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_close");

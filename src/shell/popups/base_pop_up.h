@@ -57,7 +57,7 @@ private:
     void PreLoadComplete() override;
     Routine Open();
     Routine ShowAnim();
-    Routine _Close();
+    Routine CloseAnim();
     void AllowPresses(bool allowed);
 
     Vec3 m_ContainerPos{0};

@@ -25,7 +25,7 @@ GLenum ToGl(BlendFactor factor) {
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(GpuVertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Scissor(const PixelRect& region) {
