@@ -3,7 +3,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sys/resource.h>
+#include <fstream>
+#include <malloc.h>
 #include <thread>
 
 #include "engine/render/gl/offscreen.h"
@@ -44,6 +45,20 @@ Recording RecordSitting() {
     return recording;
 }
 
+/// Forgets what the process held before, so that the peak below is the game's own and not the other benchmarks'.
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The most memory the process has held since the last reset, from the kernel's high-water mark.
+double PeakMemoryMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    throw Error("the kernel reports no peak memory");
+}
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -62,6 +77,7 @@ double Percentile(std::vector<double> samples, double share) {
 
 void Sitting(benchmark::State& state) {
     const Recording recording = RecordSitting();
+    ResetPeakMemory();
     pilot::Session session({.draws = true});
     World& world = session.world();
     std::vector<double> steps, frames;
@@ -81,14 +97,12 @@ void Sitting(benchmark::State& state) {
     if (std::ranges::count(session.trace(), "lv_complete_count 3", &pilot::TraceLine::text) != 1)
         throw Error("the replay did not get through all three recipes");
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["step_us_p50"] = 1000 * Percentile(steps, 0.5);
     state.counters["step_us_p99"] = 1000 * Percentile(steps, 0.99);
     state.counters["frame_ms_p50"] = Percentile(frames, 0.5);
     state.counters["frame_ms_p99"] = Percentile(frames, 0.99);
     state.counters["draw_calls_max"] = mostDrawCalls;
-    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["peak_rss_mb"] = PeakMemoryMegabytes();
 }
 BENCHMARK(Sitting)->Iterations(1);
 
