@@ -172,6 +172,15 @@ TEST_F(SpriteDragTest, HoversAndDrops) {
     EXPECT_EQ(TakeDiary(), "drop dropOut");
 }
 
+TEST_F(SpriteDragTest, SentHomeAtOnceItIsDroppedAtHome) {
+    Tool(R"(releaseAutoBack="true" backEffect="Immediately")");
+    WatchTargets();
+    Grab(home);
+    JumpTo(a);
+    Release();
+    EXPECT_EQ(TakeDiary(), "out enter in drop");
+}
+
 TEST_F(SpriteDragTest, ADestroyedTargetIsNeverExited) {
     Tool();
     Grab(home);
