@@ -155,6 +155,31 @@ TEST_F(PaintingTest, CapturesOnlyItsTargetsAndMeasuresWhatIsLeft) {
     EXPECT_EQ(shareAt(0, "empty"), 1);
 }
 
+TEST_F(PaintingTest, ACaptureGivesEachTargetItsLayerBackAndFeedsTheArrayReceiversOnce) {
+    Stage(R"(<Object name="flag" layer="Touch"><Sprite image="flag.png"/>
+               <Object name="star" layer="Zone"><Object name="tip" layer="UI"/></Object></Object>
+             <Object name="single"><Sprite/></Object> <Object name="many"><Sprite/></Object>
+             <Object name="photo"><Camera enabled="false" cullingMask="ScreenShot" clearsBackground="false"/>
+               <ScreenCaptureRect renderCamera="." captureSize="2 2" captureList="flag, flag/star"
+                                  outPutSprite="single" outPutSprites="many"/></Object>)");
+    auto capture = Find<ScreenCaptureRect>("photo");
+    auto shown = [&](const char* path) { return Find<SpriteRenderer>(path)->sprite(); };
+    capture->Capture();
+    // The star lies inside the flag, which has already taken it onto the capture layer when the star is listed.
+    EXPECT_EQ(Find("flag")->layer, Layer::Touch);
+    EXPECT_EQ(Find("flag/star")->layer, Layer::Zone);
+    EXPECT_EQ(Find("flag/star/tip")->layer, Layer::Zone);
+
+    auto single = shown("single"), many = shown("many");
+    capture->Capture();
+    EXPECT_NE(shown("single"), single);
+    EXPECT_EQ(shown("many"), many);
+    capture->ClearAllCaptureTarget();
+    capture->AddCaptureTarget(Find("flag"));
+    capture->Capture();
+    EXPECT_NE(shown("many"), many);
+}
+
 TEST_F(PaintingTest, ASnapshotGoesToTheInterfaceAndThePainter) {
     Stage(R"(<Object name="flag"><Sprite image="flag.png"/></Object>
              <Object name="eat" active="false"><RenderTexturePainter/></Object>

@@ -104,6 +104,17 @@ TEST_F(SpriteDragTest, BackEffects) {
     }
 }
 
+TEST_F(SpriteDragTest, SentBackBeforeItsFirstDragItStaysAsItIs) {
+    using enum DragBase::DragBackEffect;
+    for (auto effect : {Immediately, TweenPosition, TweenScale}) {
+        Tool();
+        drag->BackPosition(effect, 0.5f);
+        StepSeconds(1);
+        EXPECT_EQ(drag->position(), Vec3(home, 0));
+        EXPECT_EQ(drag->object().localScale(), Vec3(1));
+    }
+}
+
 TEST_F(SpriteDragTest, PressesThatDoNotCount) {
     Tool();
     auto takes = [&](Vec2 point) {
@@ -159,6 +170,15 @@ TEST_F(SpriteDragTest, HoversAndDrops) {
     Grab(a);
     Release();
     EXPECT_EQ(TakeDiary(), "drop dropOut");
+}
+
+TEST_F(SpriteDragTest, SentHomeAtOnceItIsDroppedAtHome) {
+    Tool(R"(releaseAutoBack="true" backEffect="Immediately")");
+    WatchTargets();
+    Grab(home);
+    JumpTo(a);
+    Release();
+    EXPECT_EQ(TakeDiary(), "out enter in drop");
 }
 
 TEST_F(SpriteDragTest, ADestroyedTargetIsNeverExited) {

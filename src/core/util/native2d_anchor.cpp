@@ -32,21 +32,24 @@ void Native2dAnchor::LateUpdate() {
     canvas ? SetPositionByCanvas() : SetPosition();
 }
 
-Vec2 Native2dAnchor::side() const {
+/// None for a value that names no point: a script may have written any number into the field.
+std::optional<Vec2> Native2dAnchor::side() const {
     static constexpr Vec2 sides[] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-    return sides[static_cast<int>(position)];
+    auto index = static_cast<size_t>(position);
+    if (index >= std::size(sides)) return std::nullopt;
+    return sides[index];
 }
 
 void Native2dAnchor::SetPosition() {
     float depth = object().localPosition().z;
-    object().setPosition({Native2dScreenUtil::GetScreenPoint(world(), side()), 0});
+    if (auto towards = side()) object().setPosition({Native2dScreenUtil::GetScreenPoint(world(), *towards), 0});
     SetLocalPositionZ(this, depth);
 }
 
 void Native2dAnchor::SetPositionByCanvas() {
     float depth = object().localPosition().z;
-    if (position != Position::CENTER)
-        object().setPosition({side() * canvas->sizeDelta() / 2.0f * canvas->object().localScale().x, 0});
+    if (auto towards = side(); towards && position != Position::CENTER)
+        object().setPosition({*towards * canvas->sizeDelta() / 2.0f * canvas->object().localScale().x, 0});
     object().setLocalPosition({Vec2(object().localPosition() + canvas->position() / pixelsPerUnit), depth});
 }
 

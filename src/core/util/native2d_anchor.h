@@ -1,6 +1,8 @@
 // Pins its object to the middle, an edge or a corner of the view, or of a canvas. It never changes the depth.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace quillabo {
@@ -27,7 +29,7 @@ private:
     void LateUpdate() override;
 
     Routine Settle();
-    Vec2 side() const;
+    std::optional<Vec2> side() const;
 };
 
 }  // namespace quillabo

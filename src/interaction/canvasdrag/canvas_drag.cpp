@@ -31,8 +31,6 @@ void CanvasDrag::Describe(Description& d) {
 void CanvasDrag::Start() {
     if (hasStarted()) return;  // A press has come first.
     DragBase::Start();
-    // Sent back before its first drag, it stays where it is.
-    m_cache = pose();
     m_parent = dragTarget->parent();
     m_cacheIndex = m_defaultIndex = dragTarget->siblingIndex();
 }

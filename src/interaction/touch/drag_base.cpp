@@ -43,6 +43,8 @@ void DragBase::Start() {
     if (!triggerPos) triggerPos = dragTarget;
     if (!rayCastCamera) rayCastCamera = Camera::Main(world());
     m_default = pose();
+    // Sent back before its first drag, it stays where it is, instead of going to the origin at no size.
+    m_cache = *m_default;
 }
 
 void DragBase::setCanDrag(bool can) {

@@ -170,9 +170,9 @@ TEST_F(ArmatureTest, AChainReachesItsTargetBendingTheWayItIsTold) {
     for (auto [angle, flip] : {std::pair(0, false), {-30, false}, {-30, true}}) {
         LoadRig(fmt::format(
                     R"(<Bone name="arm" angle="{}"><BoneIK targetIK="ball" endTransform="elbow/tip" iterations="40"/>
-                     <Bone name="elbow" at="1 0" angle="10"><Bone name="tip" at="1 0" inheritRotation="ball"/></Bone>
+                     <Bone name="elbow" at="1 0" angle="10"><Bone name="tip" at="1 0" inheritRotation="ball" inheritScale="ball"/></Bone>
                    </Bone>
-                   <Object name="ball" at="1 -1" angle="30"/> <Slot name="ring" inherit="ball"/>)",
+                   <Object name="ball" at="1 -1" angle="30" scale="2 3"/> <Slot name="ring" inherit="ball"/>)",
                     angle),
                 fmt::format(R"(flipX="{}")", flip));
         Step();
@@ -180,6 +180,7 @@ TEST_F(ArmatureTest, AChainReachesItsTargetBendingTheWayItIsTold) {
         EXPECT_THAT(rig->Find("arm/elbow/tip")->position(), IsNear(ball, 0.01f));
         EXPECT_THAT(rig->Find("arm/elbow")->position(), IsAt(0, -1, 0.02f));
         EXPECT_THAT(rig->Find("arm/elbow/tip")->eulerAngles(), IsNear(rig->Find("ball")->eulerAngles(), 0.1f));
+        EXPECT_THAT(rig->Find("arm/elbow/tip")->lossyScale(), IsNear(rig->Find("ball")->lossyScale(), 1e-3f));
         EXPECT_THAT(rig->Find("ring")->position(), IsNear(ball, 0.01f));
     }
 }

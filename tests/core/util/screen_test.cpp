@@ -1,3 +1,4 @@
+#include "core/util/native2d_anchor.h"
 #include "core/util/native2d_screen_util.h"
 #include "engine/render/camera.h"
 #include "support/world_test.h"
@@ -24,12 +25,15 @@ TEST_F(ScreenAnchoringTest, PointsFollowTheCameraWhileSizesCarryItsOffset) {
 
 TEST_F(ScreenAnchoringTest, AnAnchorKeepsItsDepthAndPinsOnlyAtFirstUnlessTold) {
     LoadWithCamera(R"(<Object name="once" at="0 0 4"><Native2dAnchor position="TOP_LEFT"/></Object>
-        <Object name="always"><Native2dAnchor position="BOTTOM" updateAlways="true"/></Object>)");
+        <Object name="always"><Native2dAnchor position="BOTTOM" updateAlways="true"/></Object>
+        <Object name="stray" at="1 2 3"><Native2dAnchor updateAlways="true"/></Object>)");
+    Find<Native2dAnchor>("stray")->position = static_cast<Native2dAnchor::Position>(9);
     Step();
     Find("camera")->setPosition({0, 0, -10});
     Step(2);
     EXPECT_THAT(Find("once")->position(), IsNear(Vec3(0.5f, 7, 4), 1e-4f));
     EXPECT_THAT(Find("always")->position(), IsAt(0, -5));
+    EXPECT_THAT(Find("stray")->position(), IsNear(Vec3(1, 2, 3), 1e-4f));
 }
 
 TEST_F(ScreenAnchoringTest, ACanvasGivesItsCornersAndItsScale) {
