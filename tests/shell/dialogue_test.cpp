@@ -1,4 +1,5 @@
 // Subtitles, and what faulty scripts do to dialogues and chats: never enough to strand the child.
+#include "core/audio/audio_manager.h"
 #include "engine/assets/content.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -7,6 +8,7 @@
 #include "shell/story/audio_helper.h"
 #include "shell/story/bottom_text.h"
 #include "shell/story/level_story_base.h"
+#include "shell/story/summary_display_ui.h"
 #include "shell/story/talk_ui_controller.h"
 #include "shell/widgets/ui_touch_scale.h"
 
@@ -35,6 +37,77 @@ TEST_F(Dialogue, LongSubtitlesAreTypedInPagesOfCharacters) {
     panel->NextClick();
     StepSeconds(2);
     EXPECT_EQ(panel->bottomText->text(), "");
+}
+
+TEST_F(Dialogue, EitherAppearanceBringsTheWordsAndTheButtonAndTakesThemAway) {
+    using enum BottomText::AppearAniamtion;
+    for (auto appearance : {MOVE, SCALE}) {
+        LoadLevel("", fmt::format(R"(<Object template="story/subtitles">
+                                       <BottomText appearAnimation="{}" autoShowNext="true"/>
+                                     </Object>)",
+                                  appearance == MOVE ? "MOVE" : "SCALE"));
+        auto panel = Find<BottomText>("Canvas/subtitles");
+        auto shown = [&] {
+            return appearance == MOVE ? panel->Require<RectTransform>()->anchoredY() : panel->content->localScale().x;
+        };
+        auto head = panel->headIcon;
+        auto next = panel->btnNext->Require<Image>();
+        const float hidden = shown();
+        EXPECT_EQ(hidden, appearance == MOVE ? -250 : 0);
+
+        panel->ShowText("Mix them well", 1, false);
+        // Typed from 0.2 s to 1.2 s, and the button pops from 1.7 s to 2.4 s.
+        StepSeconds(1.6f);
+        EXPECT_EQ(panel->bottomText->text(), "Mix them well");
+        EXPECT_FALSE(next->raycastTarget);
+        StepSeconds(1);
+        EXPECT_TRUE(next->raycastTarget);
+        EXPECT_EQ(next->object().localScale(), Vec3(1));
+        EXPECT_EQ(shown(), appearance == MOVE ? 50 : 1);
+        EXPECT_EQ(panel->bgImage->object().localScale().x, -1);
+        EXPECT_NEAR(head->rectTransform().anchoredX(), 240, 0.01f);
+
+        panel->HideText();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(next->raycastTarget);
+        EXPECT_EQ(next->object().localScale(), Vec3(0));
+        EXPECT_EQ(shown(), hidden);
+        EXPECT_NEAR(head->rectTransform().anchoredX(), 470, 0.01f);
+        EXPECT_EQ(panel->bottomText->text(), appearance == MOVE ? "" : "Mix them well");
+    }
+}
+
+TEST_F(Dialogue, ASlideshowToldFromItsWordsUncoversThemAndShowsAPictureALine) {
+    LoadLevel("", R"(<Object name="show">
+                       <SummaryDisplayUI soundPath="story/line" typeSoundPath="story/typing">
+                         <displayStrings text="One"/> <displayStrings text="Two"/>
+                       </SummaryDisplayUI>
+                       <Object name="FrontBG"> <Image/> </Object>
+                       <Object name="BG"> <Image/>
+                         <Object name="DisplayMask"> <Object name="Display"> <RectTransform/>
+                           <Repeat n="0 | 1 | 2"> <Object name="picture{n}"> <RectTransform size="640 660"/> </Object> </Repeat>
+                         </Object> </Object>
+                         <Object name="TextBG"> <Image/> <Object name="text"> <Text/> </Object> </Object>
+                       </Object>
+                       <Object name="SkipNextBtn"> <Image/> <UITouchScale/> </Object>
+                     </Object>)");
+    auto show = Find<SummaryDisplayUI>("Canvas/show");
+    auto cover = Find<Image>("Canvas/show/FrontBG");
+    auto& audio = AudioManager::Instance(world);
+    int finished = 0;
+    show->OnFinished.Add(show, [&] { ++finished; });
+    cover->setAlpha(1);
+    show->ShowText();
+    StepSeconds(0.55f);
+    EXPECT_EQ(cover->color().a, 0);
+    EXPECT_EQ(TimesHeard("story/line1"), 1);
+    EXPECT_TRUE(audio.GetMusicByPath("story/typing"));
+
+    StepUntil([&] { return finished > 0; });
+    EXPECT_EQ(TimesHeard("story/line2"), 1);
+    EXPECT_EQ(Find<Text>("Canvas/show/BG/TextBG/text")->text(), "Two");
+    EXPECT_EQ(Find<RectTransform>("Canvas/show/BG/DisplayMask/Display")->anchoredX(), -2 * 640);
+    EXPECT_FALSE(audio.GetMusicByPath("story/typing"));
 }
 
 TEST_F(Dialogue, AFaultyScriptIsReportedAndStillPlaysToItsEnd) {

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "pilot/sight.h"
 #include "shell/story/count_down_clock.h"
+#include "shell/story/story_page_manager.h"
 #include "support/pilot_test.h"
 
 namespace quillabo {
@@ -62,6 +63,27 @@ TEST_F(Story, SkipCutsTheVoiceAndLeavesAtOnce) {
     EXPECT_FALSE(audio.GetMusicByPath("story/typing"));
     EXPECT_TRUE(session->StepUntil([&] { return session->scene() == "MapPage"; }, 300));
     EXPECT_THAT(Spoken(), ElementsAre("story/line1", "story/line2"));
+}
+
+TEST_F(Story, ThePagesOwnSkipButtonTakesATapOnlyOnceInPlaceAndLeavesSoonAfter) {
+    Start({.scene = "Story"});
+    player.reset();
+    session->Step(30);
+    Ref<Object> button = world().Find("btnSkip");
+    EXPECT_EQ(button->localScale(), Vec3(0));
+    StoryPageManager::Instance(world())->ShowSkip();
+    session->Step(15);
+    EXPECT_FALSE(pilot::ClickPoint(button));  // Still popping in.
+    session->Step(20);
+    ASSERT_TRUE(pilot::ClickPoint(button));
+
+    Tap(button->position());
+    EXPECT_FALSE(pilot::ClickPoint(button));
+    session->Step(30);
+    EXPECT_FALSE(Shows("Loading"));
+    session->Step(10);
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_TRUE(session->StepUntil([&] { return session->scene() == "MapPage"; }, 300));
 }
 
 TEST_F(Story, TheDialogueSampleGoesOnByButtonAndByTouch) {
