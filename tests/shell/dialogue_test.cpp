@@ -135,6 +135,25 @@ TEST_F(Dialogue, AFaultyScriptIsReportedAndStillPlaysToItsEnd) {
                                             ::testing::_, HasSubstr("Sound not found: story/unheard")));
 }
 
+TEST_F(Dialogue, AnEmptyScriptEndsAtOnceAndPutsAwayWhatWouldLeadOn) {
+    world.Get<Content>().Supply("empty.csv", "direction,role,delay,file,text,animation,end,interaction,effects\n");
+    LoadLevel(R"(<Object name="story"> <LevelStartStory dialogueCsv="empty.csv" bottomText="subtitles"/> </Object>)",
+              subtitles + std::string(R"(<Object name="SkipBtn"> <Image/> </Object>)"));
+    auto story = Find<LevelStoryBase>("story");
+    auto panel = Find<BottomText>("Canvas/subtitles");
+    int ended = 0;
+    story->OnStoryEnd.Add(panel, [&] { ++ended; });
+    panel->ShowNext();
+    story->StartStory();
+    StepSeconds(0.35f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(story);
+    EXPECT_FALSE(Find("Canvas/SkipBtn")->activeSelf());
+    EXPECT_EQ(panel->btnNext->object().localScale(), Vec3(0));
+    panel->NextClick();  // Nobody listens any more.
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Dialogue, ALineStartedAgainEndsWithItsOwnClip) {
     LoadLevel("", subtitles);
     auto& voice = AudioHelper::Instance(world);
