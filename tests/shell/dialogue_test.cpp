@@ -77,6 +77,22 @@ TEST_F(Dialogue, EitherAppearanceBringsTheWordsAndTheButtonAndTakesThemAway) {
     }
 }
 
+TEST_F(Dialogue, APanelWithoutHeadOrButtonShowsAndHidesItsWordsAllTheSame) {
+    LoadLevel("", R"(<Object name="bare">
+                       <BottomText bottomText="text" bgImage="bubble" autoShowNext="true"/>
+                       <Object name="bubble"> <Image alpha="0"/> </Object> <Object name="text"> <Text/> </Object>
+                     </Object>)");
+    auto panel = Find<BottomText>("Canvas/bare");
+    panel->ShowText("Hello", 0.5f, true);
+    StepSeconds(1.5f);
+    EXPECT_EQ(panel->bottomText->text(), "Hello");
+    EXPECT_EQ(panel->bgImage->color().a, 1);
+    panel->HideText();
+    StepSeconds(0.5f);
+    EXPECT_EQ(panel->bottomText->text(), "");
+    EXPECT_EQ(panel->bgImage->color().a, 0);
+}
+
 TEST_F(Dialogue, ASlideshowToldFromItsWordsUncoversThemAndShowsAPictureALine) {
     LoadLevel("", R"(<Object name="show">
                        <SummaryDisplayUI soundPath="story/line" typeSoundPath="story/typing">
