@@ -170,6 +170,32 @@ TEST_F(Dialogue, AnEmptyScriptEndsAtOnceAndPutsAwayWhatWouldLeadOn) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(Dialogue, NextWhileTheVoiceStillSpeaksCutsItAndTheButtonStaysAwayForTheNextLine) {
+    world.Get<Content>().Supply("script.csv",
+                                "direction,role,delay,file,text,animation,end,interaction,effects\n"
+                                "Right,,0,story/line6,Wow! It turned into soft squishy rainbow slime!,,,,\n"
+                                "Right,,0,story/hello,Hello!,,,,\n");
+    LoadLevel(R"(<Object><AudioHelper bottomText="subtitles"/></Object>
+                 <Object name="story"> <LevelStartStory dialogueCsv="script.csv" bottomText="subtitles"/> </Object>)",
+              R"(<Object template="story/subtitles"> <BottomText autoShowNext="true"/> </Object>)");
+    auto panel = Find<BottomText>("Canvas/subtitles");
+    auto next = panel->btnNext->Require<Image>();
+    auto& audio = AudioManager::Instance(world);
+    auto speaking = [&](std::string_view line) {
+        return bool(audio.object().Search(Among::Active, [&](Object& o) { return o.name == line; }));
+    };
+    Find<LevelStoryBase>("story")->StartStory();
+    StepUntil([&] { return next->raycastTarget; });
+    ASSERT_TRUE(speaking("story/line6")) << "the button came by itself, before the voice ended";
+
+    Tap(panel->btnNext->position());
+    Step();
+    EXPECT_FALSE(speaking("story/line6"));
+    StepUntil([&] { return panel->bottomText->text() == "Hello!"; });
+    EXPECT_EQ(next->object().localScale(), Vec3(0));
+    EXPECT_FALSE(next->raycastTarget);
+}
+
 TEST_F(Dialogue, ALineStartedAgainEndsWithItsOwnClip) {
     LoadLevel("", subtitles);
     auto& voice = AudioHelper::Instance(world);
