@@ -245,5 +245,40 @@ TEST_F(Dialogue, OneSpeakerCanSayTwoLinesEvenWithoutAPicture) {
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("story/unseen.png")));
 }
 
+TEST_F(Dialogue, ASpeakerOfTheOtherSideClearsTheFirstAndAHiddenPanelIgnoresItsButton) {
+    LoadLevel("", R"(<Object template="story/talk"/>)");
+    auto talk = Find<TalkUIController>("Canvas/talk");
+    auto x = [](Ref<Object> part) { return part->Require<RectTransform>()->anchoredX(); };
+    talk->ShowRight("story/answer.png", "story/mixThem", true);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(x(talk->leftTxt), -307, 0.5f);
+    EXPECT_EQ(talk->rightBg->localScale(), Vec3(-1, 1, 1));
+
+    talk->ShowLeft("story/question.png", "", true);
+    for (auto part : {talk->rightBg, talk->leftTxt, talk->rightIcon}) EXPECT_FALSE(part->activeSelf());
+    EXPECT_EQ(x(talk->rightTxt), 600);
+    EXPECT_EQ(x(talk->leftIcon), -480);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(x(talk->rightTxt), 307, 0.5f);
+    EXPECT_NEAR(x(talk->leftIcon), -238, 0.5f);
+
+    int clicks = 0;
+    talk->onNext.Add(talk, [&] { ++clicks; });
+    talk->ShowNextBtn();
+    StepSeconds(1);
+    talk->Hide();
+    const float pulse = talk->btnNext->localScale().x;
+    StepSeconds(0.5f);
+    EXPECT_NE(talk->btnNext->localScale().x, pulse) << "it goes on pulsing";
+    Tap(talk->btnNext->position());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(talk->btnNext->activeSelf());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(talk->rightTxt->activeSelf());
+    EXPECT_EQ(talk->leftBg->localScale(), Vec3(0));
+    EXPECT_EQ(TimesHeard("UI/pop_up_open"), 2);
+    EXPECT_EQ(TimesHeard("UI/pop_up_close"), 1);
+}
+
 }  // namespace
 }  // namespace quillabo
