@@ -136,6 +136,23 @@ TEST_F(CommonTest, ATapAreaIsArmedForOneTap) {
     }
 }
 
+TEST_F(CommonTest, ATouchWaitTakesEveryListenerOfItsEventAway) {
+    int own = 0;
+    auto touch = lid->Get<SpriteTouch>();
+    touch->onDown.Add(lid, [&] { ++own; });
+    auto wait = Run(Common::WaitSpriteTouchDown(lid));
+    EXPECT_TRUE(lid->activeSelf());
+    Tap(lidAt);
+    EXPECT_FALSE(wait.running());
+    EXPECT_FALSE(lid->activeSelf());
+    EXPECT_EQ(own, 1);
+
+    lid->SetActive(true);
+    touch->setTouchEnable(true);
+    Tap(lidAt);
+    EXPECT_EQ(own, 1);
+}
+
 TEST_F(CommonTest, AButtonIsArmedForOneClickWithItsOwnHand) {
     int clicks = 0;
     Common::UITouchClick(Find<UITouchScale>("Canvas/button"), [&] { ++clicks; });

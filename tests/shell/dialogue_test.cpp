@@ -1,4 +1,5 @@
 // Subtitles, and what faulty scripts do to dialogues and chats: never enough to strand the child.
+#include "core/audio/audio_manager.h"
 #include "engine/assets/content.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -7,6 +8,7 @@
 #include "shell/story/audio_helper.h"
 #include "shell/story/bottom_text.h"
 #include "shell/story/level_story_base.h"
+#include "shell/story/summary_display_ui.h"
 #include "shell/story/talk_ui_controller.h"
 #include "shell/widgets/ui_touch_scale.h"
 
@@ -37,6 +39,93 @@ TEST_F(Dialogue, LongSubtitlesAreTypedInPagesOfCharacters) {
     EXPECT_EQ(panel->bottomText->text(), "");
 }
 
+TEST_F(Dialogue, EitherAppearanceBringsTheWordsAndTheButtonAndTakesThemAway) {
+    using enum BottomText::AppearAniamtion;
+    for (auto appearance : {MOVE, SCALE}) {
+        LoadLevel("", fmt::format(R"(<Object template="story/subtitles">
+                                       <BottomText appearAnimation="{}" autoShowNext="true"/>
+                                     </Object>)",
+                                  appearance == MOVE ? "MOVE" : "SCALE"));
+        auto panel = Find<BottomText>("Canvas/subtitles");
+        auto shown = [&] {
+            return appearance == MOVE ? panel->Require<RectTransform>()->anchoredY() : panel->content->localScale().x;
+        };
+        auto head = panel->headIcon;
+        auto next = panel->btnNext->Require<Image>();
+        const float hidden = shown();
+        EXPECT_EQ(hidden, appearance == MOVE ? -250 : 0);
+
+        panel->ShowText("Mix them well", 1, false);
+        // Typed from 0.2 s to 1.2 s, and the button pops from 1.7 s to 2.4 s.
+        StepSeconds(1.6f);
+        EXPECT_EQ(panel->bottomText->text(), "Mix them well");
+        EXPECT_FALSE(next->raycastTarget);
+        StepSeconds(1);
+        EXPECT_TRUE(next->raycastTarget);
+        EXPECT_EQ(next->object().localScale(), Vec3(1));
+        EXPECT_EQ(shown(), appearance == MOVE ? 50 : 1);
+        EXPECT_EQ(panel->bgImage->object().localScale().x, -1);
+        EXPECT_NEAR(head->rectTransform().anchoredX(), 240, 0.01f);
+
+        panel->HideText();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(next->raycastTarget);
+        EXPECT_EQ(next->object().localScale(), Vec3(0));
+        EXPECT_EQ(shown(), hidden);
+        EXPECT_NEAR(head->rectTransform().anchoredX(), 470, 0.01f);
+        EXPECT_EQ(panel->bottomText->text(), appearance == MOVE ? "" : "Mix them well");
+    }
+}
+
+TEST_F(Dialogue, APanelWithoutHeadOrButtonShowsAndHidesItsWordsAllTheSame) {
+    LoadLevel("", R"(<Object name="bare">
+                       <BottomText bottomText="text" bgImage="bubble" autoShowNext="true"/>
+                       <Object name="bubble"> <Image alpha="0"/> </Object> <Object name="text"> <Text/> </Object>
+                     </Object>)");
+    auto panel = Find<BottomText>("Canvas/bare");
+    panel->ShowText("Hello", 0.5f, true);
+    StepSeconds(1.5f);
+    EXPECT_EQ(panel->bottomText->text(), "Hello");
+    EXPECT_EQ(panel->bgImage->color().a, 1);
+    panel->HideText();
+    StepSeconds(0.5f);
+    EXPECT_EQ(panel->bottomText->text(), "");
+    EXPECT_EQ(panel->bgImage->color().a, 0);
+}
+
+TEST_F(Dialogue, ASlideshowToldFromItsWordsUncoversThemAndShowsAPictureALine) {
+    LoadLevel("", R"(<Object name="show">
+                       <SummaryDisplayUI soundPath="story/line" typeSoundPath="story/typing">
+                         <displayStrings text="One"/> <displayStrings text="Two"/>
+                       </SummaryDisplayUI>
+                       <Object name="FrontBG"> <Image/> </Object>
+                       <Object name="BG"> <Image/>
+                         <Object name="DisplayMask"> <Object name="Display"> <RectTransform/>
+                           <Repeat n="0 | 1 | 2"> <Object name="picture{n}"> <RectTransform size="640 660"/> </Object> </Repeat>
+                         </Object> </Object>
+                         <Object name="TextBG"> <Image/> <Object name="text"> <Text/> </Object> </Object>
+                       </Object>
+                       <Object name="SkipNextBtn"> <Image/> <UITouchScale/> </Object>
+                     </Object>)");
+    auto show = Find<SummaryDisplayUI>("Canvas/show");
+    auto cover = Find<Image>("Canvas/show/FrontBG");
+    auto& audio = AudioManager::Instance(world);
+    int finished = 0;
+    show->OnFinished.Add(show, [&] { ++finished; });
+    cover->setAlpha(1);
+    show->ShowText();
+    StepSeconds(0.55f);
+    EXPECT_EQ(cover->color().a, 0);
+    EXPECT_EQ(TimesHeard("story/line1"), 1);
+    EXPECT_TRUE(audio.GetMusicByPath("story/typing"));
+
+    StepUntil([&] { return finished > 0; });
+    EXPECT_EQ(TimesHeard("story/line2"), 1);
+    EXPECT_EQ(Find<Text>("Canvas/show/BG/TextBG/text")->text(), "Two");
+    EXPECT_EQ(Find<RectTransform>("Canvas/show/BG/DisplayMask/Display")->anchoredX(), -2 * 640);
+    EXPECT_FALSE(audio.GetMusicByPath("story/typing"));
+}
+
 TEST_F(Dialogue, AFaultyScriptIsReportedAndStillPlaysToItsEnd) {
     world.Get<Content>().Supply("script.csv",
                                 "direction,role,delay,file,text,animation,end,interaction,effects\n"
@@ -60,6 +149,51 @@ TEST_F(Dialogue, AFaultyScriptIsReportedAndStillPlaysToItsEnd) {
     EXPECT_FALSE(story);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("story/nobody"), HasSubstr("Up"), HasSubstr("ghost"),
                                             ::testing::_, HasSubstr("Sound not found: story/unheard")));
+}
+
+TEST_F(Dialogue, AnEmptyScriptEndsAtOnceAndPutsAwayWhatWouldLeadOn) {
+    world.Get<Content>().Supply("empty.csv", "direction,role,delay,file,text,animation,end,interaction,effects\n");
+    LoadLevel(R"(<Object name="story"> <LevelStartStory dialogueCsv="empty.csv" bottomText="subtitles"/> </Object>)",
+              subtitles + std::string(R"(<Object name="SkipBtn"> <Image/> </Object>)"));
+    auto story = Find<LevelStoryBase>("story");
+    auto panel = Find<BottomText>("Canvas/subtitles");
+    int ended = 0;
+    story->OnStoryEnd.Add(panel, [&] { ++ended; });
+    panel->ShowNext();
+    story->StartStory();
+    StepSeconds(0.35f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(story);
+    EXPECT_FALSE(Find("Canvas/SkipBtn")->activeSelf());
+    EXPECT_EQ(panel->btnNext->object().localScale(), Vec3(0));
+    panel->NextClick();  // Nobody listens any more.
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Dialogue, NextWhileTheVoiceStillSpeaksCutsItAndTheButtonStaysAwayForTheNextLine) {
+    world.Get<Content>().Supply("script.csv",
+                                "direction,role,delay,file,text,animation,end,interaction,effects\n"
+                                "Right,,0,story/line6,Wow! It turned into soft squishy rainbow slime!,,,,\n"
+                                "Right,,0,story/hello,Hello!,,,,\n");
+    LoadLevel(R"(<Object><AudioHelper bottomText="subtitles"/></Object>
+                 <Object name="story"> <LevelStartStory dialogueCsv="script.csv" bottomText="subtitles"/> </Object>)",
+              R"(<Object template="story/subtitles"> <BottomText autoShowNext="true"/> </Object>)");
+    auto panel = Find<BottomText>("Canvas/subtitles");
+    auto next = panel->btnNext->Require<Image>();
+    auto& audio = AudioManager::Instance(world);
+    auto speaking = [&](std::string_view line) {
+        return bool(audio.object().Search(Among::Active, [&](Object& o) { return o.name == line; }));
+    };
+    Find<LevelStoryBase>("story")->StartStory();
+    StepUntil([&] { return next->raycastTarget; });
+    ASSERT_TRUE(speaking("story/line6")) << "the button came by itself, before the voice ended";
+
+    Tap(panel->btnNext->position());
+    Step();
+    EXPECT_FALSE(speaking("story/line6"));
+    StepUntil([&] { return panel->bottomText->text() == "Hello!"; });
+    EXPECT_EQ(next->object().localScale(), Vec3(0));
+    EXPECT_FALSE(next->raycastTarget);
 }
 
 TEST_F(Dialogue, ALineStartedAgainEndsWithItsOwnClip) {
@@ -109,6 +243,41 @@ TEST_F(Dialogue, OneSpeakerCanSayTwoLinesEvenWithoutAPicture) {
     EXPECT_EQ(TimesHeard("story/howMake"), 2);
     EXPECT_EQ(TimesHeard("UI/pop_up_open"), 1);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("story/unseen.png")));
+}
+
+TEST_F(Dialogue, ASpeakerOfTheOtherSideClearsTheFirstAndAHiddenPanelIgnoresItsButton) {
+    LoadLevel("", R"(<Object template="story/talk"/>)");
+    auto talk = Find<TalkUIController>("Canvas/talk");
+    auto x = [](Ref<Object> part) { return part->Require<RectTransform>()->anchoredX(); };
+    talk->ShowRight("story/answer.png", "story/mixThem", true);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(x(talk->leftTxt), -307, 0.5f);
+    EXPECT_EQ(talk->rightBg->localScale(), Vec3(-1, 1, 1));
+
+    talk->ShowLeft("story/question.png", "", true);
+    for (auto part : {talk->rightBg, talk->leftTxt, talk->rightIcon}) EXPECT_FALSE(part->activeSelf());
+    EXPECT_EQ(x(talk->rightTxt), 600);
+    EXPECT_EQ(x(talk->leftIcon), -480);
+    StepSeconds(1.5f);
+    EXPECT_NEAR(x(talk->rightTxt), 307, 0.5f);
+    EXPECT_NEAR(x(talk->leftIcon), -238, 0.5f);
+
+    int clicks = 0;
+    talk->onNext.Add(talk, [&] { ++clicks; });
+    talk->ShowNextBtn();
+    StepSeconds(1);
+    talk->Hide();
+    const float pulse = talk->btnNext->localScale().x;
+    StepSeconds(0.5f);
+    EXPECT_NE(talk->btnNext->localScale().x, pulse) << "it goes on pulsing";
+    Tap(talk->btnNext->position());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(talk->btnNext->activeSelf());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(talk->rightTxt->activeSelf());
+    EXPECT_EQ(talk->leftBg->localScale(), Vec3(0));
+    EXPECT_EQ(TimesHeard("UI/pop_up_open"), 2);
+    EXPECT_EQ(TimesHeard("UI/pop_up_close"), 1);
 }
 
 }  // namespace

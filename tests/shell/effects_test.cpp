@@ -2,6 +2,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,6 +11,7 @@
 #include "shell/widgets/dy_icon_atlas.h"
 #include "shell/widgets/dy_icons.h"
 #include "shell/widgets/game_indicatior.h"
+#include "shell/widgets/step_progress_indicator.h"
 #include "shell/widgets/ui_effect.h"
 #include "shell/widgets/ui_touch_scale.h"
 
@@ -111,6 +113,46 @@ TEST_F(EffectsTest, IndicatorsAreMadeOnceAndComeWhereTheyAreAsked) {
     Messenger::DispatchEvent(world, events::hideTap);
     Messenger::DispatchEvent(world, events::hideLean);
     EXPECT_FALSE(hints->tapIndicator->activeSelf() || hints->leanIndicator->activeSelf());
+}
+
+TEST_F(EffectsTest, AStepBarCountsWholePercentsAndSmilesMoreNearTheEnd) {
+    LoadLevel("", R"(<Object template="hud/step-progress"/>)");
+    auto bar = Find<StepProgressIndicator>("Canvas/StepProgress");
+    auto face = [&] {
+        std::string shown;
+        for (auto smile : {bar->smile1, bar->smile2, bar->smile3})
+            if (smile->object().activeSelf()) shown += smile->object().name;
+        return shown;
+    };
+    EXPECT_EQ(face(), "smile1");
+
+    bar->ShowProgress();
+    StepSeconds(0.1f);
+    const Vec3 halfway = bar->background->object().localScale();
+    bar->ShowProgress();  // Already on its way: it must not start again from nothing.
+    Step();
+    EXPECT_GE(bar->background->object().localScale().x, halfway.x);
+
+    struct Case {
+        float fill;
+        std::string_view text, face;
+    };
+    for (auto [fill, text, smile] :
+         {Case{0.5f, "50%", "smile1"}, Case{0.795f, "79%", "smile2"}, Case{0.999f, "99%", "smile3"}}) {
+        bar->SetProgressTo(fill, 1);
+        StepSeconds(1.1f);
+        EXPECT_EQ(bar->text->text(), text);
+        EXPECT_EQ(face(), smile) << fill;
+    }
+
+    bool hidden = false;
+    bar->HideProgress([&] { hidden = true; });
+    StepSeconds(0.4f);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(bar->background->object().activeSelf());
+    bar->ResetProgress();
+    EXPECT_EQ(bar->text->text(), "0%");
+    EXPECT_EQ(face(), "smile1");
 }
 
 TEST_F(EffectsTest, ABuiltBarHasOnlyTheIconsThatThereArePicturesFor) {

@@ -114,6 +114,23 @@ TEST_F(PageFramework, APreloadEndsAlsoWhenPicturesAreMissing) {
     }
 }
 
+TEST_F(PageFramework, APreloadWithNothingToLoadEndsAtOnceOrAfterItsPause) {
+    Load(R"(<Object name="empty"><BaseView/></Object>
+            <Object name="held"><BaseView> <preLoadTextures path="dot.png"/> </BaseView></Object>)");
+    auto empty = Find<BaseView>("empty");
+    empty->StartPreLoad();
+    EXPECT_TRUE(empty->isPreloaded());
+
+    auto held = Find<BaseView>("held");
+    held->loadedSprite["dot.png"] = nullptr;
+    held->StartPreLoad();
+    StepSeconds(0.05f);
+    EXPECT_FALSE(held->isPreloaded());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(held->isPreloaded());
+    EXPECT_FALSE(held->loadedSprite.at("dot.png")) << "what was there is not loaded again";
+}
+
 TEST_F(PageFramework, PraiseTakesTurnsAndNeverTalksOverAVoice) {
     page()->PlayRandomAwardSoundImmediately();
     page()->PlayRandomAwardSoundImmediately();

@@ -1,16 +1,20 @@
+#include "core/audio/audio_manager.h"
 #include "core/events/director.h"
 #include "core/events/messenger.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_file.h"
 #include "host/desktop/desktop_plugin.h"
 #include "shell/popups/alert_pop_up_controller.h"
 #include "shell/popups/confirm_pop_up_controller.h"
+#include "shell/popups/congratulation_pop_up_controller.h"
 #include "shell/popups/game_tip_pop_up_controller.h"
 #include "shell/popups/menu_popup.h"
 #include "shell/popups/share_pop_up.h"
+#include "shell/story/story_board_popup.h"
 #include "support/pixel_test.h"
 
 namespace quillabo {
@@ -103,6 +107,46 @@ TEST_F(Popups, TheAlertAndTheTipCallBack) {
     Tap("btnClose");
     StepSeconds(1);
     EXPECT_EQ(bus, "pause resume no pause resume closed");
+}
+
+TEST_F(Popups, ACongratulationTakesATapAnywhereAsYesAndOnlyOnce) {
+    auto dialog = CongratulationPopUpController::Create(world);
+    ASSERT_TRUE(dialog);
+    std::vector<bool> answers;
+    dialog->Show("", world.root(), [&](bool yes) {
+        answers.push_back(yes);
+        bus += "answer ";
+    });
+    EXPECT_EQ(dialog->txtInfo->text(), "Well done!");
+    StepSeconds(1.5f);
+    TapScreen({20, 20});  // Far from the panel, on the mask.
+    Tap("btnNo");
+    EXPECT_NEAR(StepUntil([&] { return !answers.empty(); }), 1.3 * 60, 4);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(bus, "pause resume answer ");
+    Step();
+    EXPECT_FALSE(CongratulationPopUpController::instance(world));
+}
+
+TEST_F(Popups, AStoryBoardShowsItsPictureWhileItsVoiceLastsAndClosesOnce) {
+    auto& audio = AudioManager::Instance(world);
+    for (float closeAfter : {0.0f, 1.0f}) {  // By itself, or closed early by hand.
+        bus.clear();
+        auto board = StoryBoardPopup::ShowStoyBoard(world, "story/board.png", "story/answer.png", "story/recipe", 2);
+        bool shown = false;
+        board->onShowEvent.Add(board, [&] { shown = true; });
+        StepUntil([&] { return shown; });
+        EXPECT_TRUE(board->bg->texture());
+        EXPECT_TRUE(audio.GetMusicByPath("story/recipe"));
+        if (closeAfter > 0) {
+            StepSeconds(closeAfter);
+            board->Close();
+        }
+        StepSeconds(4);
+        EXPECT_FALSE(board);
+        EXPECT_FALSE(audio.GetMusicByPath("story/recipe"));
+        EXPECT_EQ(bus, "pause resume ");
+    }
 }
 
 TEST_F(Popups, ThePhotographIsTheZoneWithoutTheInterface) {

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "pilot/sight.h"
 #include "shell/story/count_down_clock.h"
+#include "shell/story/story_page_manager.h"
+#include "shell/story/story_ui_controller.h"
 #include "support/pilot_test.h"
 
 namespace quillabo {
@@ -62,6 +64,31 @@ TEST_F(Story, SkipCutsTheVoiceAndLeavesAtOnce) {
     EXPECT_FALSE(audio.GetMusicByPath("story/typing"));
     EXPECT_TRUE(session->StepUntil([&] { return session->scene() == "MapPage"; }, 300));
     EXPECT_THAT(Spoken(), ElementsAre("story/line1", "story/line2"));
+}
+
+TEST_F(Story, ThePagesOwnSkipButtonTakesATapOnlyOnceInPlaceAndLeavesSoonAfter) {
+    // By the page it pops in at once and takes no tap until it is in place; by the overlay it waits a second.
+    for (bool byPage : {true, false}) {
+        Start({.scene = "Story"});
+        player.reset();
+        session->Step(30);
+        auto page = StoryPageManager::Instance(world());
+        Ref<Object> button = world().Find("btnSkip");
+        EXPECT_EQ(button->localScale(), Vec3(0));
+        byPage ? page->ShowSkip() : page->uiController->ShowSkipBtn();
+        session->Step(byPage ? 15 : 50);
+        EXPECT_FALSE(pilot::ClickPoint(button));
+        session->Step(byPage ? 20 : 45);
+        ASSERT_TRUE(pilot::ClickPoint(button));
+
+        Tap(button->position());
+        EXPECT_FALSE(pilot::ClickPoint(button));
+        session->Step(30);
+        EXPECT_FALSE(Shows("Loading"));
+        session->Step(10);
+        EXPECT_TRUE(Shows("Loading"));
+        EXPECT_TRUE(session->StepUntil([&] { return session->scene() == "MapPage"; }, 300));
+    }
 }
 
 TEST_F(Story, TheDialogueSampleGoesOnByButtonAndByTouch) {

@@ -129,6 +129,23 @@ TEST_F(ToolHelpersTest, ArmsSpreadAndComeBack) {
     EXPECT_THAT(tool->right->localPosition(), IsAt(0, 0));
 }
 
+TEST_F(ToolHelpersTest, ArmsOpenFlatWhenPickedAndFoldWhenPutOrReset) {
+    LoadLevel("", R"(<Object name="tool"> <SperateTool left="l" right="r"/>
+                       <Repeat n="l | r"> <Object name="{n}"><Image/></Object> </Repeat> </Object>)");
+    auto tool = Find<SperateTool>("Canvas/tool");
+    struct Case {
+        void (SperateTool::*move)();
+        float left, right;
+    };
+    for (auto [move, left, right] : {Case{&SperateTool::OnPick, 0, 180}, Case{&SperateTool::OnPut, 123.5f, 55.7f},
+                                     Case{&SperateTool::OnPick, 0, 180}, Case{&SperateTool::OnReset, 123.5f, 55.7f}}) {
+        (*tool.*move)();
+        StepSeconds(0.6f);
+        EXPECT_NEAR(tool->left->localAngle(), left, 0.01f);
+        EXPECT_NEAR(std::abs(tool->right->localAngle()), right, 0.01f);  // Half a turn either way.
+    }
+}
+
 TEST_F(ToolHelpersTest, ClickToolsReportEachPressOnlyWhileSwitchedOn) {
     LoadLevel("", R"(
         <Object name="click"> <Image/> <CanvasDrag/> <UIToolCompleteCheck clickTool="true"/> </Object>
