@@ -153,6 +153,15 @@ TEST_F(TrayToolsSampleTest, MakeupStaysWhereItWasLaidAfterRelease) {
     EXPECT_GT(PixelAt(leftSide).g, bare.g + 20);
     EXPECT_EQ(PixelAt({-0.9f, 1.6f}), top);
     EXPECT_EQ(Find("slime/coats")->childCount(), coats);
+
+    // The sheen goes on with the mint, over the same strokes.
+    Find("slime/coats/mint")->SetActive(false);
+    Step();
+    for (Vec2 laid : {leftSide, rightSide}) {
+        const Pixel sheen = PixelAt(laid);
+        EXPECT_GT(sheen.r + sheen.g + sheen.b, bare.r + bare.g + bare.b + 30);
+    }
+    EXPECT_EQ(PixelAt({-0.9f, 1.6f}), top);
 }
 
 TEST_F(TrayToolsSampleTest, SelectedPenPaintsByFingerUntilAnotherToolTakesOver) {
