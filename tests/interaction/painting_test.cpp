@@ -107,6 +107,20 @@ TEST_F(PaintingTest, EmptyBrushesPalettesAndAreasEndQuietly) {
     EXPECT_EQ(checker->Progress(), 1);
 }
 
+TEST_F(PaintingTest, TheCellsOfTheDataCanBeListedByTheirCentres) {
+    Canvas("");
+    const auto cells = checker->GetGridsDic();
+    EXPECT_EQ(cells.size(), 50u);
+    ASSERT_TRUE(cells.contains("-0.1+0.5"));
+    const Rect cell = cells.at("-0.1+0.5");
+    EXPECT_THAT(cell.center(), IsAt(-0.1f, 0.5f));
+    EXPECT_THAT(cell.size(), IsAt(0.2f, 0.2f));
+    EXPECT_FALSE(cells.contains("0.1+0.5")) << "the right half is clear";
+
+    checker->checkData = nullptr;
+    EXPECT_THAT(checker->GetGridsDic(), IsEmpty());
+}
+
 TEST_F(PaintingTest, MasksShowSpritesThroughTheirWindows) {
     Stage(R"(<Object name="plain" at="0 3"><Sprite image="flag.png" material="window"/>
                <SpriteMask maskMaterials="window" maskSize="0 0 1 1"/>

@@ -1,7 +1,10 @@
 // Plays the sample scene Crafts with a finger: the jigsaw and the decorate popup.
+#include "core/bone2d/slot.h"
+#include "engine/assets/content.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "shell/popups/base_decorate_item.h"
 #include "shell/popups/base_decorate_popup_controller.h"
 #include "shell/popups/jigsaw_second_pop_controller.h"
 #include "support/pixel_test.h"
@@ -64,7 +67,8 @@ protected:
     enum Button { pens, colors, patterns, stickers, clear };
     static constexpr Vec2 middle{0, 1.7f}, side{1.2f, 0}, outside{-3, 4.8f};
 
-    DecorateTest() {
+    /// Opens it once a fixture that builds it otherwise has done so.
+    void SetUp() override {
         Find("Canvas/JigsawPopup")->SetActive(false);
         Find("Canvas/DecoratePopup")->SetActive(true);
         StepSeconds(3);
@@ -126,6 +130,76 @@ TEST_F(DecorateTest, TwentyStickersFitAndOneDraggedOffMakesRoom) {
     EXPECT_EQ(stuck->childCount(), 19);
     Choose(0);
     EXPECT_EQ(stuck->childCount(), 20);
+}
+
+/// The lid takes its background colours and its stickers from numbered files.
+class DecorateFromFilesTest : public DecorateTest {
+protected:
+    static Pixel Shade(int i) { return {static_cast<uint8_t>(16 * i), 200, static_cast<uint8_t>(250 - 16 * i), 255}; }
+
+    void SetUp() override {
+        for (int i = 0; i < 15; ++i)
+            SupplyPicture(fmt::format("streaming/card/back{}.png", i), Bitmap(460, 460, Shade(i)));
+        for (int i = 0; i < 5; ++i)
+            SupplyPicture(fmt::format("streaming/card/sticker{}.png", i), Bitmap(120, 120, Shade(14 - 3 * i)));
+        auto popup = Find<BaseDecoratePopupController>("Canvas/DecoratePopup");
+        popup->baseColorPath = "card/back";
+        popup->stickerPath = "card/sticker";
+        DecorateTest::SetUp();
+    }
+};
+
+TEST_F(DecorateFromFilesTest, TheChosenNumberPicksTheFile) {
+    const Vec2 clear = middle - side;  // Of the hand that shows how to draw.
+    EXPECT_EQ(PixelAt(clear), Shade(14));
+    Press(colors);
+    Choose(3);
+    EXPECT_EQ(PixelAt(clear), Shade(3));
+
+    Press(stickers);
+    Choose(2);
+    StepSeconds(1);
+    Ref<Object> sticker = Part("lid/StickerContainer")->Child(0);
+    EXPECT_THAT(sticker->name, HasSubstr("flower")) << "named after its icon";
+    EXPECT_EQ(PixelAt(sticker->position()), Shade(14 - 3 * 2));
+}
+
+/// The lid takes its background colours and its patterns from the displays of two slots of a rig.
+class DecorateFromSlotsTest : public DecorateTest {
+protected:
+    void SetUp() override {
+        world.Get<Content>().Supply("templates/test/looks.xml", R"(
+            <Object name="looks"> <Rig>
+              <Slot name="back"> <Repeat i="0..14"> <Display image="samples/crafts/lid"/> </Repeat> </Slot>
+              <Slot name="pattern"> <Repeat i="1..3"> <Display image="streaming/decorate/pattern{i}.png"/> </Repeat> </Slot>
+            </Rig> </Object>)");
+        Ref<Object> looks = Instantiate(world, "test/looks", Part("lid"));
+        auto item = Part("lid")->Require<BaseDecorateItem>();
+        item->colorSlot = back = looks->Find<Bone2D::Slot>("back");
+        item->patternSlot = pattern = looks->Find<Bone2D::Slot>("pattern");
+        auto popup = Find<BaseDecoratePopupController>("Canvas/DecoratePopup");
+        popup->colorMat = nullptr;
+        popup->patternPath.clear();
+        DecorateTest::SetUp();
+    }
+
+    Ref<Bone2D::Slot> back, pattern;
+};
+
+TEST_F(DecorateFromSlotsTest, TheChosenNumberIsTheDisplayAndNoPatternIsNone) {
+    EXPECT_EQ(back->displayIndex(), 14);
+    EXPECT_EQ(pattern->displayIndex(), -1);
+    Press(colors);
+    Choose(4);
+    Press(patterns);
+    Choose(2);
+    EXPECT_EQ(back->displayIndex(), 4);
+    EXPECT_EQ(pattern->displayIndex(), 2);
+
+    Press(clear);
+    Answer("yes/btnYes");
+    EXPECT_EQ(back->displayIndex(), 14);
+    EXPECT_EQ(pattern->displayIndex(), -1);
 }
 
 TEST(DecorateColors, ConvertToHueSaturationAndValue) {

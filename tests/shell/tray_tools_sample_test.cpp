@@ -1,6 +1,7 @@
-// Plays the sample scene TrayTools with a finger, and looks at what the pens leave behind.
+// Plays the tools of the sample scenes TrayTools and Overlay with a finger, and looks at what the pens leave behind.
 #include <deque>
 
+#include "core/bone2d/slot.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -20,14 +21,15 @@ protected:
     // Bare spots of the slime.
     static constexpr Vec2 chin{0, -0.7f}, leftSide{-1.1f, -0.3f}, rightSide{1.1f, -0.3f}, crown{0, 1.8f};
 
-    TrayToolsSampleTest() {
-        world.Get<Scenes>().LoadNow("TrayTools");
+    explicit TrayToolsSampleTest(std::string_view scene = "TrayTools", std::string_view tray = "Canvas/tray")
+        : tray(tray) {
+        world.Get<Scenes>().LoadNow(std::string(scene));
         Step(3);
     }
 
     template <class T = Object>
     Ref<T> Tool(std::string_view name) {
-        return Find<T>(fmt::format("Canvas/tray/{}", name));
+        return Find<T>(fmt::format("{}/{}", tray, name));
     }
     Vec2 OnScreen(Vec2 point) { return Camera::Main(world)->WorldToScreen(point); }
     void Press(Vec2 point) { PressScreen(OnScreen(finger = point)); }
@@ -65,6 +67,7 @@ protected:
     bool Done(std::string_view name) { return Tool<UIToolCompleteCheck>(name)->Complete(); }
 
 private:
+    std::string tray;
     Vec2 finger{0}, reach{0};
     std::deque<int> counts;
 };
@@ -153,6 +156,15 @@ TEST_F(TrayToolsSampleTest, MakeupStaysWhereItWasLaidAfterRelease) {
     EXPECT_GT(PixelAt(leftSide).g, bare.g + 20);
     EXPECT_EQ(PixelAt({-0.9f, 1.6f}), top);
     EXPECT_EQ(Find("slime/coats")->childCount(), coats);
+
+    // The sheen goes on with the mint, over the same strokes.
+    Find("slime/coats/mint")->SetActive(false);
+    Step();
+    for (Vec2 laid : {leftSide, rightSide}) {
+        const Pixel sheen = PixelAt(laid);
+        EXPECT_GT(sheen.r + sheen.g + sheen.b, bare.r + bare.g + bare.b + 30);
+    }
+    EXPECT_EQ(PixelAt({-0.9f, 1.6f}), top);
 }
 
 TEST_F(TrayToolsSampleTest, SelectedPenPaintsByFingerUntilAnotherToolTakesOver) {
@@ -217,6 +229,47 @@ TEST_F(TrayToolsSampleTest, TheSceneMayEndInMidStroke) {
         LetGo();
         EXPECT_THAT(TakeProblems(), IsEmpty()) << name;
     }
+}
+
+/// The tools below the overlay's own in the sample Overlay.
+class GroomToolsTest : public TrayToolsSampleTest {
+protected:
+    GroomToolsTest() : TrayToolsSampleTest("Overlay", "Canvas/groomTools") {}
+};
+
+TEST_F(GroomToolsTest, TheCombSmoothsEachTuftAndGoesHomeAfterTheLast) {
+    auto comb = Tool<CollisionTriggerTool>("comb");
+    Take("comb");
+    for (std::string_view side : {"left", "right"}) {
+        SCOPED_TRACE(side);
+        auto tuft = Find<Bone2D::Slot>(fmt::format("slime/tufts/{}", side));
+        const Vec2 place = tuft->position();
+        MoveTo(place);
+        Rub(place);
+        EXPECT_EQ(tuft->displayIndex(), 1) << "half way";
+        for (int i = 0; i < 2 && tuft->object().TryFind("target"); ++i) Rub(place);
+        Step();
+        EXPECT_FALSE(tuft->object().TryFind("target"));
+    }
+    EXPECT_EQ(comb->targetColliderCount(), 0);
+    LetGo();
+    EXPECT_TRUE(Done("comb"));
+    EXPECT_EQ(Find<Bone2D::Slot>("slime/tufts/left")->color.a, 0);
+}
+
+TEST_F(GroomToolsTest, ThePlainShowerRinsesOffThePlainSoapsLather) {
+    const Ref<Object> lather = Find("slime/bubbles");
+    Take("soap");
+    CoverSlime();
+    LetGo();
+    EXPECT_TRUE(Done("soap"));
+    EXPECT_GT(lather->childCount(), 20);
+
+    Take("rinse");
+    CoverSlime();
+    LetGo();
+    EXPECT_TRUE(Done("rinse"));
+    EXPECT_EQ(lather->childCount(), 0);
 }
 
 }  // namespace
