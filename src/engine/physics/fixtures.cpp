@@ -1,5 +1,10 @@
 #include "engine/physics/fixtures.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
 #include "engine/base/function_ref.h"
 
 namespace quillabo {

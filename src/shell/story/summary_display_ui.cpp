@@ -33,18 +33,18 @@ void SummaryDisplayUI::Describe(Description& d) {
 }
 
 void SummaryDisplayUI::Awake() {
-    _BGImage = Find<Image>("BG");
+    _bgImage = Find<Image>("BG");
     _nextBgImage = Find<Image>("FrontBG");
     _textBgImage = Find<Image>("BG/TextBG");
-    _nextText = _BGImage->object().GetInChildren<Text>();
+    _nextText = _bgImage->object().GetInChildren<Text>();
     _btnSkip = Find("SkipNextBtn");
     _displayParent = Find("BG/DisplayMask/Display");
 
     _textBgImage->rectTransform().setSizeDelta(Vec2(0));
     _nextBgImage->setColor(clearWhite);
-    _BGImage->setColor(clearWhite);
-    _BGImage->object().setLocalScale(Vec3(coverScale));
-    _BGImage->rectTransform().setAnchoredY(coverY);
+    _bgImage->setColor(clearWhite);
+    _bgImage->object().setLocalScale(Vec3(coverScale));
+    _bgImage->rectTransform().setAnchoredY(coverY);
     _btnSkip->setLocalScale(Vec3(0));
 
     auto& onClick = _btnSkip->Require<UITouchScale>()->onTouchClick;
@@ -58,10 +58,10 @@ Routine SummaryDisplayUI::StartDisplay() {
     co_await tween::Tint(_nextBgImage, Color::white, beat);
     co_await Seconds(beat);
 
-    tween::AnchorMoveY(_BGImage, 0, riseTime);
-    tween::Tint(_BGImage, clearWhite, beat);
+    tween::AnchorMoveY(_bgImage, 0, riseTime);
+    tween::Tint(_bgImage, clearWhite, beat);
     tween::SizeDelta(_textBgImage, textFrameSize, settleTime);
-    co_await tween::Scale(_BGImage, 1, settleTime);
+    co_await tween::Scale(_bgImage, 1, settleTime);
 
     Run(StartText());
     co_await Seconds(beat);
@@ -81,7 +81,7 @@ Routine SummaryDisplayUI::StartText() {
         ShowNextDisplayImage();
         const float length = AudioHelper::Instance(world()).PlaySoundEffect(_currentSoundName);
         if (soundIndex == 0) {
-            _BGImage->SetActive(true);
+            _bgImage->SetActive(true);
             audio.PlayMusic(typeSoundPath, 1, /*isLoop=*/true);
         }
         _nextText->setText("");

@@ -38,7 +38,7 @@ private:
     void ShowNextDisplayImage();
 
     /// The picture box, the backdrop and the frame behind the text.
-    Ref<Image> _BGImage, _nextBgImage, _textBgImage;
+    Ref<Image> _bgImage, _nextBgImage, _textBgImage;
     Ref<Text> _nextText;
     Ref<Object> _btnSkip, _displayParent;
     size_t soundIndex = 0;
