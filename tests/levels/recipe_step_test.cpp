@@ -3,8 +3,10 @@
 #include "core/events/messenger.h"
 #include "core/progress/progress_store.h"
 #include "engine/render/camera.h"
+#include "interaction/touch/sprite_drag_effect.h"
 #include "levels/level_page_manager.h"
 #include "shell/hud/base_game_ui_controller.h"
+#include "shell/loading/block_layer.h"
 #include "shell/loading/loading.h"
 #include "support/world_test.h"
 
@@ -12,8 +14,9 @@ namespace quillabo {
 
 /// A recipe that lasts until a test ends it, and lends the test its verbs.
 struct OpenStep final : RecipeStep {
-    using RecipeStep::DragOnto, RecipeStep::GetSlot, RecipeStep::OpenLid, RecipeStep::Pour, RecipeStep::Rub,
-        RecipeStep::RubUntil, RecipeStep::Swipe, RecipeStep::TargetOf, RecipeStep::TargetsOf;
+    using RecipeStep::DragOnto, RecipeStep::GetSlot, RecipeStep::InitTools, RecipeStep::OpenLid, RecipeStep::Pour,
+        RecipeStep::Rub, RecipeStep::RubUntil, RecipeStep::Swipe, RecipeStep::TargetOf, RecipeStep::TargetsOf,
+        RecipeStep::Tools;
 
     Routine GameFlow() override {
         InitTools(Tools::AsPlaced);
@@ -40,6 +43,8 @@ constexpr std::string_view recipe = R"(
             <Object name="lid"/>
             <Object name="pour"> <Sprite image="common/white"/> </Object>
           </Object>
+          <Object name="bare" at="3 2"> <SpriteDrag/> <BoxCollider/> </Object>
+          <Object name="spare" template="level/tool" at="-3 2"/>
           <Object name="slime">
             <Rig>
               <Ingredient name="patch_1" image="common/white" at="-2 0" target="1 1"/>
@@ -101,6 +106,32 @@ TEST_P(LevelShellTest, HandsOverToSlimePlayAndOverwritesTheStoredLevel) {
     EXPECT_EQ(loading->delay, delay);
     EXPECT_TRUE(loading->isFastLoading);
     EXPECT_THAT(Logged(LogKind::Pref), ElementsAre(fmt::format("CurrentLv {}", level + 1)));
+    EXPECT_THAT(world.root().GetAllInChildren<BlockLayer>(Among::All), IsEmpty())
+        << "the view preloads behind a blocker that must go again";
+}
+
+TEST_F(RecipeStepTest, ToolsWaitUnarmedAndAreHiddenOnlyWhereTheLevelAsks) {
+    Begin();
+    Ref<Object> bare = step->Find("bare"), spare = step->Find("spare");
+    auto drag = bare->Require<SpriteDrag>();
+    auto area = bare->Require<Collider>();
+    EXPECT_FALSE(area->enabled());
+    EXPECT_TRUE(area->isTrigger);
+    EXPECT_EQ(bare->layer, Layer::SpriteDrag);
+    EXPECT_EQ(drag->dragRayCastMask, LayerMask(Layer::SpriteDrag));
+    EXPECT_EQ(drag->dropRayCastMask, LayerMask(Layer::HandleTarget));
+    EXPECT_TRUE(drag->sendHoverEvent && drag->releaseAutoBack);
+    EXPECT_EQ(drag->backEffect, SpriteDrag::DragBackEffect::TweenPosition);
+    EXPECT_FALSE(drag->touchEnable());
+    EXPECT_EQ(drag->dragOffsetZ, -1);
+    EXPECT_TRUE(bare->Get<SpriteDragEffect>());
+    EXPECT_TRUE(bare->activeSelf() && jar->activeSelf());
+    EXPECT_FALSE(spare->activeSelf());
+
+    step->InitTools(OpenStep::Tools::Hidden);
+    EXPECT_FALSE(bare->activeSelf() || jar->activeSelf() || spare->activeSelf());
+    // A second listener would hear every hover twice, and every rub would fill at twice the rate.
+    EXPECT_EQ(bare->GetAllInChildren<SpriteDragHoverListener>(Among::All).size(), 1u);
 }
 
 TEST_F(RecipeStepTest, OnlyATapOnTheLidOpensIt) {

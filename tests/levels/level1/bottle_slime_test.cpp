@@ -29,6 +29,17 @@ TEST_F(BottleSlimeTest, EndsWithOneSlimeOnThePlateAndThenAnAdvert) {
     EXPECT_EQ(AdsLoadingLayer::blocks(world()).size(), 1u);
 }
 
+TEST_F(BottleSlimeTest, WithTheSoundOffTheNextStepButtonDoesNotWaitForTheLastVoice) {
+    Start({.scene = "Level1", .mute = true});
+    auto frame = [&](int number) { return step().plate->Find<SpriteRenderer>(fmt::format("plate_slime_{}", number)); };
+    // With the sound off there is no sound to go by: the merge is over once its last frame has faded.
+    ASSERT_TRUE(PlayUntil([&] { return frame(4)->alpha() == 1 && frame(3)->alpha() == 0; }));
+    const double merged = world().time();
+    Ref<Object> next = BaseGameUIController::Of(world())->btnNext;
+    ASSERT_TRUE(PlayUntil([&] { return next->activeSelf(); }));
+    EXPECT_LT(world().time() - merged, 0.5);
+}
+
 TEST_F(BottleSlimeTest, GoingHomeInTheMiddleOfAPourLeavesNoSoundOrBlockerBehind) {
     Start({});
     ASSERT_TRUE(PlayUntil(LogKind::Sound, "loops/liquid"));
