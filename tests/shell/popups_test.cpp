@@ -81,6 +81,24 @@ TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
     EXPECT_FALSE(ConfirmPopUpController::instance(world));
 }
 
+TEST_F(Popups, ADialogShownTwiceAnswersBothAndIsStillOnePause) {
+    auto question = ConfirmPopUpController::CreateAlert(world);
+    for (std::string_view asker : {"first", "second"})
+        question->Show("Delete it?", world.root(), [&, asker](bool yes) { bus += fmt::format("{}:{} ", asker, yes); });
+    StepSeconds(1.5f);
+    Tap("btnNo");
+    StepSeconds(1.5f);
+    EXPECT_EQ(bus, "pause resume first:false second:false ");
+
+    bus.clear();
+    auto tip = GameTipPopUpController::CreateAlert(world);
+    for (int i = 0; i < 2; ++i) tip->Show("Stir!", world.root(), [&] { bus += "closed "; });
+    StepSeconds(1);
+    Tap("btnClose");
+    StepSeconds(1);
+    EXPECT_EQ(bus, "pause resume closed closed ");
+}
+
 TEST_F(Popups, TheRestartQuestionCanBeAnsweredToo) {
     ConfirmPopUpController::CreateRestart(world)->Show("Reset all progress?", world.root(),
                                                        [&](bool yes) { bus += yes ? "yes " : "no "; });

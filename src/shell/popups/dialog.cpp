@@ -38,6 +38,12 @@ void Dialog::Dim() {
     tween::Fade(mask, dimmed, dimTime);
 }
 
+void Dialog::AnnounceOnce(std::string_view first, std::string_view second) {
+    if (std::exchange(m_announced, true)) return;
+    Messenger::DispatchEvent(world(), first);
+    Messenger::DispatchEvent(world(), second);
+}
+
 void QuestionDialog::Describe(Description& d) {
     Dialog::Describe(d);
     d.Field("txtInfo", &QuestionDialog::txtInfo);
@@ -46,8 +52,7 @@ void QuestionDialog::Describe(Description& d) {
 }
 
 void QuestionDialog::Ask(Owner asker, Answer callBack) {
-    Messenger::DispatchEvent(world(), events::popup);
-    Messenger::DispatchEvent(world(), Director::EVENT_PAUSE);
+    AnnounceOnce(events::popup, Director::EVENT_PAUSE);
     container->setLocalScale(Vec3(0));
     if (callBack) OnCallBack.Add(asker, std::move(callBack));
     Dim();

@@ -26,9 +26,14 @@ protected:
 
     void Awake() override;
     void Dim();
+    /// Sends the two events in this order, but only at the first showing: a dialog that is shown again is still the
+    /// one pause, and it resumes only once.
+    void AnnounceOnce(std::string_view first, std::string_view second);
 
 private:
     static Ref<Object> MakeObject(World& world, std::string_view name, Ref<Object> parent);
+
+    bool m_announced = false;
 };
 
 /// A question with two buttons. It takes one answer, and hands it over when it has gone.
