@@ -9,14 +9,54 @@
 #include "shell/widgets/appear_in_out_screen.h"
 #include "shell/widgets/dy_icon_atlas.h"
 #include "shell/widgets/dy_icons.h"
+#include "shell/widgets/effect.h"
 #include "shell/widgets/game_indicatior.h"
 #include "shell/widgets/ui_effect.h"
 #include "shell/widgets/ui_touch_scale.h"
 
 namespace quillabo {
+
+/// Counts what the base asks of it.
+class CountingEffect : public Effect {
+public:
+    int shown = 0, gone = 0;
+
+    void show() override { ++shown; }
+    void disAppear() override { ++gone; }
+};
+
+QUILLABO_COMPONENT(CountingEffect);
+
 namespace {
 
 using EffectsTest = OverlayTest;
+
+TEST_F(EffectsTest, AnEffectWaitsOnlyForDelaysThatCountAndOnlyWhileEnabled) {
+    LoadLevel(R"(<Object name="effect"><CountingEffect disappearDelay="0.3"/></Object>)");
+    auto effect = Find<CountingEffect>("effect");
+    effect->delayShow(0.01f);
+    EXPECT_EQ(effect->shown, 1);
+    effect->delayShow(0.02f);
+    EXPECT_EQ(effect->shown, 1);
+    Step(2);
+    EXPECT_EQ(effect->shown, 2);
+    effect->delayDisAppear(0);
+    EXPECT_EQ(effect->gone, 1);
+
+    effect->setEnabled(false);
+    effect->delayShow(0.02f);
+    Effect::DisAppearUI(world);
+    StepSeconds(0.5f);
+    EXPECT_EQ(effect->shown, 2);
+    EXPECT_EQ(effect->gone, 1);
+
+    effect->setEnabled(true);
+    Effect::DisAppearUI(world);
+    StepSeconds(0.25f);
+    EXPECT_EQ(effect->gone, 1);
+    StepSeconds(0.1f);
+    EXPECT_EQ(effect->gone, 2);
+}
 
 TEST_F(EffectsTest, AButtonSquashesAndClicksOnlyWhileItMayBeUsed) {
     LoadLevel("", R"(<Object name="button"><Image/><Button/><UITouchScale downPlaySound="true"/></Object>)");
