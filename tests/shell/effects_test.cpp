@@ -133,6 +133,22 @@ TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
     }
 }
 
+TEST_F(EffectsTest, APanelHeedsOnlyTheCallsThatChangeIt) {
+    LoadLevel(R"(<Object name="panel" at="-9 0">
+                   <Sprite image="samples/slime-blob"/>
+                   <AppearInOutScreen showSound="UI/pop_up_open" disappearSound="UI/pop_up_close"/>
+                 </Object>)");
+    auto panel = Find<AppearInOutScreen>("panel");
+    panel->hide();
+    panel->show();
+    StepSeconds(0.2f);
+    panel->show();
+    StepSeconds(0.35f);
+    EXPECT_TRUE(panel->isShowEnd()) << "the second call began the slide again";
+    EXPECT_EQ(TimesHeard("UI/pop_up_open"), 1);
+    EXPECT_EQ(TimesHeard("UI/pop_up_close"), 0);
+}
+
 TEST_F(EffectsTest, IndicatorsAreMadeOnceAndComeWhereTheyAreAsked) {
     LoadLevel("", "<GameIndicatior/>");
     auto hints = Find<GameIndicatior>("Canvas");

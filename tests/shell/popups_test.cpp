@@ -1,5 +1,6 @@
 #include "core/events/director.h"
 #include "core/events/messenger.h"
+#include "core/progress/progress_store.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/text.h"
@@ -10,6 +11,7 @@
 #include "shell/popups/confirm_pop_up_controller.h"
 #include "shell/popups/game_tip_pop_up_controller.h"
 #include "shell/popups/menu_popup.h"
+#include "shell/popups/rate_us_pop_up.h"
 #include "shell/popups/share_pop_up.h"
 #include "support/pixel_test.h"
 
@@ -64,6 +66,17 @@ TEST_F(Popups, OfEveryKindPauseOnceAndResumeOnceHoweverOftenTheyAreClosed) {
             EXPECT_FALSE(blocked());
         }
     }
+}
+
+TEST_F(Popups, ItsButtonsWaitUntilTheBodyHasArrived) {
+    BasePopUp::Show<RateUsPopUp>(world, "RateUsPopUp");
+    StepSeconds(1.3f);
+    ASSERT_GT(Find("Canvas/RateUsPopUp/container")->localScale().x, 0.8f);
+    Tap("btnRateus");
+    EXPECT_FALSE(ProgressStore::instance(world).GetRateused());
+    StepSeconds(0.5f);
+    Tap("btnRateus");
+    EXPECT_TRUE(ProgressStore::instance(world).GetRateused());
 }
 
 TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
