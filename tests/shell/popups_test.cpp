@@ -185,6 +185,8 @@ TEST_F(Popups, TheMenuPhotographsItsPictureAndPausesOnce) {
     const Bitmap photo = Saved("Zonnery");
     EXPECT_EQ(photo.area(), (PixelRect{0, 0, 580, 600}));
     EXPECT_LT(photo.at(290, 220).g, 200) << "the pink slime, not the pale ground or the green scene";
+    EXPECT_THAT(Logged(LogKind::Info),
+                ::testing::IsSupersetOf({"=====> RequestPermission", "=====> OnPermissionAction"}));
 
     menu->OnClickClose();
     menu->Close();
