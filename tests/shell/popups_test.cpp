@@ -3,12 +3,14 @@
 #include "core/progress/progress_store.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture_file.h"
 #include "host/desktop/desktop_plugin.h"
 #include "shell/popups/alert_pop_up_controller.h"
 #include "shell/popups/confirm_pop_up_controller.h"
+#include "shell/popups/finish_reward_pop_up.h"
 #include "shell/popups/game_tip_pop_up_controller.h"
 #include "shell/popups/menu_popup.h"
 #include "shell/popups/rate_us_pop_up.h"
@@ -77,6 +79,27 @@ TEST_F(Popups, ItsButtonsWaitUntilTheBodyHasArrived) {
     StepSeconds(0.5f);
     Tap("btnRateus");
     EXPECT_TRUE(ProgressStore::instance(world).GetRateused());
+}
+
+TEST_F(Popups, TheWheelStopsAtTheRewardThatIsLiftedOut) {
+    std::set<std::string> drawn;
+    for (int round = 0; round < 4; ++round) {
+        auto popup = BasePopUp::Show<FinishRewardPopUp>(world, "FinishRewardPopUp");
+        StepSeconds(2);
+        popup->OnClickSpin();
+        StepSeconds(4);
+        popup->OnClickSpin();
+        StepSeconds(6);
+        Ref<Object> lifted = popup->finishMask->Child(popup->finishMask->childCount() - 1);
+        ASSERT_TRUE(lifted->name.starts_with("reward_"));
+        drawn.insert(lifted->name);
+        const int index = std::stoi(lifted->name.substr(7)) - 1;
+        const float angle = popup->spinContent->object().localAngle();
+        EXPECT_NEAR(angle, -(6 * 360 + 60 * index), 0.5f) << "six turns and a sixth for each place";
+        popup->object().Destroy();
+        Step();
+    }
+    EXPECT_GT(drawn.size(), 1u);
 }
 
 TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
