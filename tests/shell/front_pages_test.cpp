@@ -141,6 +141,24 @@ TEST_P(FrontPages, EachButtonPicksItsSlimeAndTheStoryNone) {
     }
 }
 
+TEST_P(FrontPages, AnAdvertComesWithTheScreenOfEveryButtonButTheThirdRecipes) {
+    auto interstitials = [&] { return std::ranges::count(Traced({LogKind::Advert}), "AdTypeInterstitialAds"); };
+    for (auto [button, turns] : {std::pair("Level1", 0), {"Level2", 1}, {"Level3", 2}, {"Story", 1}}) {
+        // From the launch, so that the networks have had their time to load.
+        Open("Launch");
+        AwaitPlayButton();
+        Tap("btnPlay", 0);
+        Arrive("MapPage");
+        Wait(4);
+        for (int i = 0; i < turns; ++i) Tap("btnNext", 1);
+        const auto before = interstitials();
+        Tap(button, 1);
+        EXPECT_EQ(interstitials(), before) << "before the screen covers the map";
+        Wait(2);
+        EXPECT_EQ(interstitials() - before, GetParam() && std::string_view(button) != "Level3") << button;
+    }
+}
+
 TEST_P(FrontPages, MuteIsRememberedAcrossARestart) {
     auto volume = [&] { return world().Get<AudioListener>().volume(); };
     OpenMap();
