@@ -200,6 +200,25 @@ TEST_P(FrontPages, TheHomePageAsksBeforeResettingAndQuitting) {
     }
 }
 
+TEST_P(FrontPages, PlayWaitsForTheIntroAndLeavesOnlyTheResetButton) {
+    Open("HomePage");
+    Ref<Object> play;
+    ASSERT_TRUE(session->StepUntil(
+        [&] { return (play = world().Find("btnPlay")) && play->activeSelf() && play->localScale().x > 0.6f; }, 1200));
+    ASSERT_FALSE(play->Require<Button>()->enabled()) << "it is still popping up";
+    Tap(play);
+    EXPECT_FALSE(Loading::current(world()));
+
+    AwaitPlayButton();
+    Ref<Object> reset = world().Find("btnReset"), privacy = world().Find("btnPrivacy");
+    const Vec3 resetAt = reset->position(), privacyAt = privacy->position();
+    Tap("btnPlay", 1);
+    EXPECT_TRUE(Loading::current(world()));
+    EXPECT_TRUE(reset->activeInHierarchy());
+    EXPECT_EQ(reset->position(), resetAt);
+    EXPECT_TRUE(!privacy->activeSelf() || privacy->position() != privacyAt);
+}
+
 TEST_P(FrontPages, TheParentsButtonsOpenPagesThatAreShipped) {
     Open("HomePage");
     AwaitPlayButton();
