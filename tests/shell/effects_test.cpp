@@ -11,6 +11,7 @@
 #include "shell/widgets/dy_icons.h"
 #include "shell/widgets/effect.h"
 #include "shell/widgets/game_indicatior.h"
+#include "shell/widgets/tool_icon_button.h"
 #include "shell/widgets/ui_effect.h"
 #include "shell/widgets/ui_touch_scale.h"
 
@@ -182,6 +183,37 @@ TEST_F(EffectsTest, ABuiltBarHasOnlyTheIconsThatThereArePicturesFor) {
     auto empty = DyIcons::CreateIcons(world, {});
     EXPECT_EQ(empty->Get<RectTransform>()->height(), 20);
     Step();
+}
+
+TEST_F(EffectsTest, ABarWithAResetButtonNumbersItsIconsFromItsSecondChildOnce) {
+    LoadLevel("", R"(<Object name="bar">
+                       <DyIconAtlas atlasName="hats" spriteNamePrefix="hat" resetBtn="true"
+                                    toggleIconUseGrayIconStyle="true"/>
+                       <Repeat i="1..4">
+                         <Object name="child_{i}"> <Image/> <ToolIconButton/>
+                           <Object name="Icon"><Image/></Object> <Object name="ToggleIcon"><Image/></Object>
+                         </Object>
+                       </Repeat>
+                     </Object>)");
+    auto bar = Find<DyIconAtlas>("Canvas/bar");
+    const std::vector<std::shared_ptr<Sprite>> pictures = {LoadSprite(world, "common/particles/heart"),
+                                                           LoadSprite(world, "common/particles/sparkle"),
+                                                           LoadSprite(world, "common/particles/rays")};
+    bar->Init({});
+    EXPECT_FALSE(bar->Inited()) << "an empty cache does not count";
+    bar->Init({{"hats/hat1", pictures[0]}, {"hats/hat2", pictures[1]}, {"hats/hat3", pictures[2]}});
+    bar->Init({{"hats/hat1", pictures[2]}});
+    EXPECT_FALSE(bar->Find<Image>("child_1/Icon")->sprite());
+    for (int i = 0; i < 3; ++i) {
+        Ref<Object> icon = bar->object().Child(i + 1);
+        EXPECT_EQ(icon->Find<Image>("Icon")->sprite(), pictures[static_cast<size_t>(i)]) << icon->name;
+        EXPECT_EQ(icon->Find<Image>("ToggleIcon")->sprite(), pictures[static_cast<size_t>(i)]) << icon->name;
+        EXPECT_EQ(icon->Find<Image>("ToggleIcon")->color(), Color(0, 0, 0, 0.5f));
+    }
+    std::vector<std::string> clicked;
+    bar->onIconClick.Add(bar, [&](Ref<Object> icon) { clicked.push_back(icon->name); });
+    bar->object().Child(2)->Require<ToolIconButton>()->onClickEvent.Raise();
+    EXPECT_THAT(clicked, ElementsAre("child_3"));
 }
 
 TEST_F(EffectsTest, AnIconNamesItsDecoration) {
