@@ -135,6 +135,16 @@ TEST_F(Popups, ADialogShownTwiceAnswersBothAndIsStillOnePause) {
     EXPECT_EQ(bus, "pause resume closed closed ");
 }
 
+TEST_F(Popups, ADialogClosedBeforeItWasShownResumesNothing) {
+    auto question = ConfirmPopUpController::CreateAlert(world);
+    auto tip = GameTipPopUpController::CreateAlert(world);
+    question->Close();
+    tip->Close();
+    StepSeconds(2);
+    EXPECT_FALSE(question || tip);
+    EXPECT_EQ(bus, "");
+}
+
 TEST_F(Popups, TheRestartQuestionCanBeAnsweredToo) {
     ConfirmPopUpController::CreateRestart(world)->Show("Reset all progress?", world.root(),
                                                        [&](bool yes) { bus += yes ? "yes " : "no "; });

@@ -44,6 +44,10 @@ void Dialog::AnnounceOnce(std::string_view first, std::string_view second) {
     Messenger::DispatchEvent(world(), second);
 }
 
+void Dialog::Resume() {
+    if (m_announced) Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+}
+
 void QuestionDialog::Describe(Description& d) {
     Dialog::Describe(d);
     d.Field("txtInfo", &QuestionDialog::txtInfo);
@@ -73,7 +77,7 @@ void QuestionDialog::Close() {
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_close", 1, bodyDelay);
     tween::Scale(container, 0, bodyTime).SetDelay(bodyDelay).SetEase(Ease::InQuart);
     tween::Fade(mask, 0, undimTime).SetDelay(undimDelay).OnComplete(this, [this] {
-        Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+        Resume();
         OnCallBack.Raise(m_result);
         OnCallBack.Clear();
         object().Destroy();

@@ -55,7 +55,7 @@ void GameTipPopUpController::Close() {
     tween::Fade(mask, 0, undimTime);
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_close");
     tween::Scale(container, 0, bodyTime).SetEase(Ease::InBack).OnComplete(this, [this] {
-        Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+        Resume();
         OnCallBack.Raise();
         object().Destroy();
     });
