@@ -1,10 +1,12 @@
 // Subtitles, and what faulty scripts do to dialogues and chats: never enough to strand the child.
 #include "core/audio/audio_manager.h"
 #include "engine/assets/content.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "shell/overlay_test.h"
 #include "shell/panels/message_view.h"
+#include "shell/panels/new_message_box.h"
 #include "shell/story/audio_helper.h"
 #include "shell/story/bottom_text.h"
 #include "shell/story/level_story_base.h"
@@ -226,6 +228,28 @@ TEST_F(Dialogue, AChatSkipsFaultyRowsAndDoesNotWaitForAMissingVoice) {
     EXPECT_EQ(chat->Find("Mask/Content")->childCount(), 2);
     EXPECT_EQ(chat->Find<RectTransform>("Mask/Content/MessageSend")->height(), 112);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("chat.csv"), HasSubstr("story/unheard")));
+}
+
+TEST_F(Dialogue, AChatTypesWhileTheVoiceLastsAndTakesTheNextTapWhenItEnds) {
+    world.Get<Content>().Supply("chat.csv", "role,voice,text\n1,story/come,Come and see!\n2,story/whatKind,What?\n");
+    LoadLevel("", R"(<Object template="story/chat" with.table="chat.csv"/>)");
+    auto chat = Find<MessageView>("Canvas/chat");
+    Ref<Object> content = chat->Find("Mask/Content"), hand = chat->Find("hand");
+    chat->StartMessage();
+    Step(2);
+    ASSERT_TRUE(hand->activeSelf());
+    Tap({0, 0});
+    EXPECT_FALSE(hand->activeSelf());
+    const float length = AudioClip::Load(world, "story/come")->length();
+    Ref<Text> label = content->Child(0)->Require<NewMessageBox>()->messageText;
+    const int typed = StepUntil([&] { return label->text() == "Come and see!"; });
+    EXPECT_GT(typed, 0.5f * length * 60) << "typed, not shown at once";
+    EXPECT_LE(typed, 0.8f * length * 60 + 1) << "typed before the voice has ended";
+    Tap({0, 0});
+    EXPECT_EQ(content->childCount(), 1) << "a tap while the voice plays";
+    EXPECT_NEAR(typed + StepUntil([&] { return hand->activeSelf(); }), length * 60, 2);
+    Tap({0, 0});
+    EXPECT_EQ(content->childCount(), 2);
 }
 
 TEST_F(Dialogue, OneSpeakerCanSayTwoLinesEvenWithoutAPicture) {

@@ -10,15 +10,56 @@
 #include "shell/widgets/appear_in_out_screen.h"
 #include "shell/widgets/dy_icon_atlas.h"
 #include "shell/widgets/dy_icons.h"
+#include "shell/widgets/effect.h"
 #include "shell/widgets/game_indicatior.h"
 #include "shell/widgets/step_progress_indicator.h"
+#include "shell/widgets/tool_icon_button.h"
 #include "shell/widgets/ui_effect.h"
 #include "shell/widgets/ui_touch_scale.h"
 
 namespace quillabo {
+
+/// Counts what the base asks of it.
+class CountingEffect : public Effect {
+public:
+    int shown = 0, gone = 0;
+
+    void show() override { ++shown; }
+    void disAppear() override { ++gone; }
+};
+
+QUILLABO_COMPONENT(CountingEffect);
+
 namespace {
 
 using EffectsTest = OverlayTest;
+
+TEST_F(EffectsTest, AnEffectWaitsOnlyForDelaysThatCountAndOnlyWhileEnabled) {
+    LoadLevel(R"(<Object name="effect"><CountingEffect disappearDelay="0.3"/></Object>)");
+    auto effect = Find<CountingEffect>("effect");
+    effect->delayShow(0.01f);
+    EXPECT_EQ(effect->shown, 1);
+    effect->delayShow(0.02f);
+    EXPECT_EQ(effect->shown, 1);
+    Step(2);
+    EXPECT_EQ(effect->shown, 2);
+    effect->delayDisAppear(0);
+    EXPECT_EQ(effect->gone, 1);
+
+    effect->setEnabled(false);
+    effect->delayShow(0.02f);
+    Effect::DisAppearUI(world);
+    StepSeconds(0.5f);
+    EXPECT_EQ(effect->shown, 2);
+    EXPECT_EQ(effect->gone, 1);
+
+    effect->setEnabled(true);
+    Effect::DisAppearUI(world);
+    StepSeconds(0.25f);
+    EXPECT_EQ(effect->gone, 1);
+    StepSeconds(0.1f);
+    EXPECT_EQ(effect->gone, 2);
+}
 
 TEST_F(EffectsTest, AButtonSquashesAndClicksOnlyWhileItMayBeUsed) {
     LoadLevel("", R"(<Object name="button"><Image/><Button/><UITouchScale downPlaySound="true"/></Object>)");
@@ -95,6 +136,22 @@ TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
     }
 }
 
+TEST_F(EffectsTest, APanelHeedsOnlyTheCallsThatChangeIt) {
+    LoadLevel(R"(<Object name="panel" at="-9 0">
+                   <Sprite image="samples/slime-blob"/>
+                   <AppearInOutScreen showSound="UI/pop_up_open" disappearSound="UI/pop_up_close"/>
+                 </Object>)");
+    auto panel = Find<AppearInOutScreen>("panel");
+    panel->hide();
+    panel->show();
+    StepSeconds(0.2f);
+    panel->show();
+    StepSeconds(0.35f);
+    EXPECT_TRUE(panel->isShowEnd()) << "the second call began the slide again";
+    EXPECT_EQ(TimesHeard("UI/pop_up_open"), 1);
+    EXPECT_EQ(TimesHeard("UI/pop_up_close"), 0);
+}
+
 TEST_F(EffectsTest, IndicatorsAreMadeOnceAndComeWhereTheyAreAsked) {
     LoadLevel("", "<GameIndicatior/>");
     auto hints = Find<GameIndicatior>("Canvas");
@@ -168,6 +225,37 @@ TEST_F(EffectsTest, ABuiltBarHasOnlyTheIconsThatThereArePicturesFor) {
     auto empty = DyIcons::CreateIcons(world, {});
     EXPECT_EQ(empty->Get<RectTransform>()->height(), 20);
     Step();
+}
+
+TEST_F(EffectsTest, ABarWithAResetButtonNumbersItsIconsFromItsSecondChildOnce) {
+    LoadLevel("", R"(<Object name="bar">
+                       <DyIconAtlas atlasName="hats" spriteNamePrefix="hat" resetBtn="true"
+                                    toggleIconUseGrayIconStyle="true"/>
+                       <Repeat i="1..4">
+                         <Object name="child_{i}"> <Image/> <ToolIconButton/>
+                           <Object name="Icon"><Image/></Object> <Object name="ToggleIcon"><Image/></Object>
+                         </Object>
+                       </Repeat>
+                     </Object>)");
+    auto bar = Find<DyIconAtlas>("Canvas/bar");
+    const std::vector<std::shared_ptr<Sprite>> pictures = {LoadSprite(world, "common/particles/heart"),
+                                                           LoadSprite(world, "common/particles/sparkle"),
+                                                           LoadSprite(world, "common/particles/rays")};
+    bar->Init({});
+    EXPECT_FALSE(bar->Inited()) << "an empty cache does not count";
+    bar->Init({{"hats/hat1", pictures[0]}, {"hats/hat2", pictures[1]}, {"hats/hat3", pictures[2]}});
+    bar->Init({{"hats/hat1", pictures[2]}});
+    EXPECT_FALSE(bar->Find<Image>("child_1/Icon")->sprite());
+    for (int i = 0; i < 3; ++i) {
+        Ref<Object> icon = bar->object().Child(i + 1);
+        EXPECT_EQ(icon->Find<Image>("Icon")->sprite(), pictures[static_cast<size_t>(i)]) << icon->name;
+        EXPECT_EQ(icon->Find<Image>("ToggleIcon")->sprite(), pictures[static_cast<size_t>(i)]) << icon->name;
+        EXPECT_EQ(icon->Find<Image>("ToggleIcon")->color(), Color(0, 0, 0, 0.5f));
+    }
+    std::vector<std::string> clicked;
+    bar->onIconClick.Add(bar, [&](Ref<Object> icon) { clicked.push_back(icon->name); });
+    bar->object().Child(2)->Require<ToolIconButton>()->onClickEvent.Raise();
+    EXPECT_THAT(clicked, ElementsAre("child_3"));
 }
 
 TEST_F(EffectsTest, AnIconNamesItsDecoration) {

@@ -141,6 +141,24 @@ TEST_P(FrontPages, EachButtonPicksItsSlimeAndTheStoryNone) {
     }
 }
 
+TEST_P(FrontPages, AnAdvertComesWithTheScreenOfEveryButtonButTheThirdRecipes) {
+    auto interstitials = [&] { return std::ranges::count(Traced({LogKind::Advert}), "AdTypeInterstitialAds"); };
+    for (auto [button, turns] : {std::pair("Level1", 0), {"Level2", 1}, {"Level3", 2}, {"Story", 1}}) {
+        // From the launch, so that the networks have had their time to load.
+        Open("Launch");
+        AwaitPlayButton();
+        Tap("btnPlay", 0);
+        Arrive("MapPage");
+        Wait(4);
+        for (int i = 0; i < turns; ++i) Tap("btnNext", 1);
+        const auto before = interstitials();
+        Tap(button, 1);
+        EXPECT_EQ(interstitials(), before) << "before the screen covers the map";
+        Wait(2);
+        EXPECT_EQ(interstitials() - before, GetParam() && std::string_view(button) != "Level3") << button;
+    }
+}
+
 TEST_P(FrontPages, MuteIsRememberedAcrossARestart) {
     auto volume = [&] { return world().Get<AudioListener>().volume(); };
     OpenMap();
@@ -180,6 +198,25 @@ TEST_P(FrontPages, TheHomePageAsksBeforeResettingAndQuitting) {
         EXPECT_FALSE(world().Find("ConfirmPopUp")) << "the second press of the key asked again";
         EXPECT_EQ(world().Get<Device>().quitRequested, quits);
     }
+}
+
+TEST_P(FrontPages, PlayWaitsForTheIntroAndLeavesOnlyTheResetButton) {
+    Open("HomePage");
+    Ref<Object> play;
+    ASSERT_TRUE(session->StepUntil(
+        [&] { return (play = world().Find("btnPlay")) && play->activeSelf() && play->localScale().x > 0.6f; }, 1200));
+    ASSERT_FALSE(play->Require<Button>()->enabled()) << "it is still popping up";
+    Tap(play);
+    EXPECT_FALSE(Loading::current(world()));
+
+    AwaitPlayButton();
+    Ref<Object> reset = world().Find("btnReset"), privacy = world().Find("btnPrivacy");
+    const Vec3 resetAt = reset->position(), privacyAt = privacy->position();
+    Tap("btnPlay", 1);
+    EXPECT_TRUE(Loading::current(world()));
+    EXPECT_TRUE(reset->activeInHierarchy());
+    EXPECT_EQ(reset->position(), resetAt);
+    EXPECT_TRUE(!privacy->activeSelf() || privacy->position() != privacyAt);
 }
 
 TEST_P(FrontPages, TheParentsButtonsOpenPagesThatAreShipped) {

@@ -199,6 +199,22 @@ TEST_F(ProgressTest, WhenFullItReportsOnceHidesAndForgets) {
     EXPECT_EQ(bar->text->text(), "0%");
 }
 
+TEST_F(ProgressTest, OnlyAFullTargetFinishesAndALowerOneIsTakenWhileTheFillIsBelowIt) {
+    int done = 0;
+    bar->OnProgressFillDone.Add(bar, [&] { ++done; });
+    Show("salt");
+    Set("salt", 0.5f);
+    Step(2);
+    ASSERT_LT(fill(), 0.4f);
+    Set("salt", 0.4f);
+    StepSeconds(2);
+    EXPECT_NEAR(fill(), 0.4f, 1e-3);
+    Set("salt", 0.98f);
+    StepSeconds(3);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(bar->isactive());
+}
+
 TEST_F(ProgressTest, ItGetsToItsSizeThoughAToolAsksInEveryFrame) {
     for (float frame = 1; frame <= 30; ++frame) {
         Show("brush");

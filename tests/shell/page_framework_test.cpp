@@ -67,6 +67,63 @@ TEST_F(PageFramework, AChangeOfSceneBlocksInputUntilTheNewPageStarts) {
     EXPECT_TRUE(BasePageManager::cached(world).loadedSprite.at("dot.png"));
 }
 
+TEST_F(PageFramework, EachLookOfTheScreenHasItsOwnHolds) {
+    struct Case {
+        bool fast, launch;
+        float nextDelay;
+        // Seconds from the request to the two events, and what is on screen at the first.
+        double loadStart, loading;
+        bool curtain, studio;
+    };
+    for (const Case& c : {Case{false, false, 0, 1.53, 3.62, true, false},
+                          {false, false, -1, 1.53, 3.62, true, false},
+                          {true, false, 0, 1.02, 1.17, false, false},
+                          {false, true, 2, 1.02, 5.1, false, true}}) {
+        const int jingles = TimesHeard("UI/loading");
+        auto loading = Loading::Create(world, "Plain", 1);
+        loading->isFastLoading = c.fast;
+        loading->isLaunchLoading = c.launch;
+        loading->nextDelay = c.nextDelay;
+        bool started = false, holding = false;
+        loading->OnLoadStart.Add(world.root(), [&] { started = true; });
+        loading->OnLoading.Add(world.root(), [&] { holding = true; });
+
+        const int toStart = StepUntil([&] { return started; });
+        EXPECT_NEAR(toStart / 60.0, c.loadStart, 0.05);
+        EXPECT_EQ(loading->transitionAnim->activeSelf(), c.curtain);
+        EXPECT_EQ(loading->studioAnim->activeSelf(), c.studio);
+        EXPECT_EQ(TimesHeard("UI/loading") - jingles, c.studio ? 1 : 0);
+        EXPECT_NEAR((toStart + StepUntil([&] { return holding; })) / 60.0, c.loading, 0.05);
+        StepUntil([&] { return !loading; });
+    }
+}
+
+TEST_F(PageFramework, AScreenWithNowhereToGoStaysUntilItIsRemoved) {
+    const auto old = page();
+    auto loading = Loading::Create(world, "", 0);
+    bool started = false;
+    loading->OnLoadStart.Add(world.root(), [&] { started = true; });
+    StepSeconds(5);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(old);
+    EXPECT_EQ(Loading::current(world), loading);
+    EXPECT_TRUE(InputUtil::isOnUI(world));
+    EXPECT_TRUE(blocked());
+
+    // Its listeners see it gone while input is still held.
+    std::optional<bool> stillHeld;
+    loading->OnRemoved.Add(world.root(), [&] {
+        EXPECT_FALSE(Loading::current(world));
+        stillHeld = InputUtil::isOnUI(world);
+    });
+    loading->Remove();
+    StepSeconds(0.5f);
+    EXPECT_EQ(stillHeld, true);
+    EXPECT_FALSE(loading);
+    EXPECT_FALSE(InputUtil::isOnUI(world));
+    EXPECT_FALSE(blocked());
+}
+
 TEST_F(PageFramework, BlockersGoNewestFirstAndMayBeGoneAlready) {
     BlockLayer::Show(world);
     BlockLayer::Show(world);

@@ -1,8 +1,10 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/director.h"
 #include "core/events/messenger.h"
+#include "core/progress/progress_store.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/raw_image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
@@ -11,8 +13,10 @@
 #include "shell/popups/alert_pop_up_controller.h"
 #include "shell/popups/confirm_pop_up_controller.h"
 #include "shell/popups/congratulation_pop_up_controller.h"
+#include "shell/popups/finish_reward_pop_up.h"
 #include "shell/popups/game_tip_pop_up_controller.h"
 #include "shell/popups/menu_popup.h"
+#include "shell/popups/rate_us_pop_up.h"
 #include "shell/popups/share_pop_up.h"
 #include "shell/story/story_board_popup.h"
 #include "support/pixel_test.h"
@@ -70,6 +74,38 @@ TEST_F(Popups, OfEveryKindPauseOnceAndResumeOnceHoweverOftenTheyAreClosed) {
     }
 }
 
+TEST_F(Popups, ItsButtonsWaitUntilTheBodyHasArrived) {
+    BasePopUp::Show<RateUsPopUp>(world, "RateUsPopUp");
+    StepSeconds(1.3f);
+    ASSERT_GT(Find("Canvas/RateUsPopUp/container")->localScale().x, 0.8f);
+    Tap("btnRateus");
+    EXPECT_FALSE(ProgressStore::instance(world).GetRateused());
+    StepSeconds(0.5f);
+    Tap("btnRateus");
+    EXPECT_TRUE(ProgressStore::instance(world).GetRateused());
+}
+
+TEST_F(Popups, TheWheelStopsAtTheRewardThatIsLiftedOut) {
+    std::set<std::string> drawn;
+    for (int round = 0; round < 4; ++round) {
+        auto popup = BasePopUp::Show<FinishRewardPopUp>(world, "FinishRewardPopUp");
+        StepSeconds(2);
+        popup->OnClickSpin();
+        StepSeconds(4);
+        popup->OnClickSpin();
+        StepSeconds(6);
+        Ref<Object> lifted = popup->finishMask->Child(popup->finishMask->childCount() - 1);
+        ASSERT_TRUE(lifted->name.starts_with("reward_"));
+        drawn.insert(lifted->name);
+        const int index = std::stoi(lifted->name.substr(7)) - 1;
+        const float angle = popup->spinContent->object().localAngle();
+        EXPECT_NEAR(angle, -(6 * 360 + 60 * index), 0.5f) << "six turns and a sixth for each place";
+        popup->object().Destroy();
+        Step();
+    }
+    EXPECT_GT(drawn.size(), 1u);
+}
+
 TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
     std::vector<bool> answers;
     auto dialog = ConfirmPopUpController::CreateAlert(world);
@@ -83,6 +119,34 @@ TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(bus, "pause resume ");
     EXPECT_FALSE(ConfirmPopUpController::instance(world));
+}
+
+TEST_F(Popups, ADialogShownTwiceAnswersBothAndIsStillOnePause) {
+    auto question = ConfirmPopUpController::CreateAlert(world);
+    for (std::string_view asker : {"first", "second"})
+        question->Show("Delete it?", world.root(), [&, asker](bool yes) { bus += fmt::format("{}:{} ", asker, yes); });
+    StepSeconds(1.5f);
+    Tap("btnNo");
+    StepSeconds(1.5f);
+    EXPECT_EQ(bus, "pause resume first:false second:false ");
+
+    bus.clear();
+    auto tip = GameTipPopUpController::CreateAlert(world);
+    for (int i = 0; i < 2; ++i) tip->Show("Stir!", world.root(), [&] { bus += "closed "; });
+    StepSeconds(1);
+    Tap("btnClose");
+    StepSeconds(1);
+    EXPECT_EQ(bus, "pause resume closed closed ");
+}
+
+TEST_F(Popups, ADialogClosedBeforeItWasShownResumesNothing) {
+    auto question = ConfirmPopUpController::CreateAlert(world);
+    auto tip = GameTipPopUpController::CreateAlert(world);
+    question->Close();
+    tip->Close();
+    StepSeconds(2);
+    EXPECT_FALSE(question || tip);
+    EXPECT_EQ(bus, "");
 }
 
 TEST_F(Popups, TheRestartQuestionCanBeAnsweredToo) {
@@ -198,6 +262,8 @@ TEST_F(Popups, TheMenuPhotographsItsPictureAndPausesOnce) {
     const Bitmap photo = Saved("Zonnery");
     EXPECT_EQ(photo.area(), (PixelRect{0, 0, 580, 600}));
     EXPECT_LT(photo.at(290, 220).g, 200) << "the pink slime, not the pale ground or the green scene";
+    EXPECT_THAT(Logged(LogKind::Info),
+                ::testing::IsSupersetOf({"=====> RequestPermission", "=====> OnPermissionAction"}));
 
     menu->OnClickClose();
     menu->Close();

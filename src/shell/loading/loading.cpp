@@ -79,6 +79,7 @@ Routine Loading::Open() {
     if (isFastLoading) {
         // The white sheet is all there is to see.
     } else if (transitionAnim && !isLaunchLoading) {
+        if (studioAnim) studioAnim->SetActive(false);
         transitionAnim->SetActive(true);
         co_await TwoFrames();
         co_await Seconds(curtainTime);

@@ -38,6 +38,16 @@ void Dialog::Dim() {
     tween::Fade(mask, dimmed, dimTime);
 }
 
+void Dialog::AnnounceOnce(std::string_view first, std::string_view second) {
+    if (std::exchange(m_announced, true)) return;
+    Messenger::DispatchEvent(world(), first);
+    Messenger::DispatchEvent(world(), second);
+}
+
+void Dialog::Resume() {
+    if (m_announced) Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+}
+
 void QuestionDialog::Describe(Description& d) {
     Dialog::Describe(d);
     d.Field("txtInfo", &QuestionDialog::txtInfo);
@@ -46,8 +56,7 @@ void QuestionDialog::Describe(Description& d) {
 }
 
 void QuestionDialog::Ask(Owner asker, Answer callBack) {
-    Messenger::DispatchEvent(world(), events::popup);
-    Messenger::DispatchEvent(world(), Director::EVENT_PAUSE);
+    AnnounceOnce(events::popup, Director::EVENT_PAUSE);
     container->setLocalScale(Vec3(0));
     if (callBack) OnCallBack.Add(asker, std::move(callBack));
     Dim();
@@ -68,7 +77,7 @@ void QuestionDialog::Close() {
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_close", 1, bodyDelay);
     tween::Scale(container, 0, bodyTime).SetDelay(bodyDelay).SetEase(Ease::InQuart);
     tween::Fade(mask, 0, undimTime).SetDelay(undimDelay).OnComplete(this, [this] {
-        Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+        Resume();
         OnCallBack.Raise(m_result);
         OnCallBack.Clear();
         object().Destroy();

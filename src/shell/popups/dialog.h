@@ -26,9 +26,16 @@ protected:
 
     void Awake() override;
     void Dim();
+    /// Sends the two events in this order, but only at the first showing: a dialog that is shown again is still the
+    /// one pause.
+    void AnnounceOnce(std::string_view first, std::string_view second);
+    /// Ends the pause, if it was announced.
+    void Resume();
 
 private:
     static Ref<Object> MakeObject(World& world, std::string_view name, Ref<Object> parent);
+
+    bool m_announced = false;
 };
 
 /// A question with two buttons. It takes one answer, and hands it over when it has gone.

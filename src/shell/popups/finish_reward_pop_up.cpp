@@ -28,32 +28,36 @@ void FinishRewardPopUp::Describe(Description& d) {
     d.Field("lightImage", &Self::lightImage);
     d.Method("OnClickSpin", &Self::OnClickSpin);
     d.Method("PlayParticles", &Self::PlayParticles);
+    d.Method("OnSpinComplete", &Self::OnSpinComplete);
+    d.Method("ShowRewardAnimation", &Self::ShowRewardAnimation);
 }
 
 void FinishRewardPopUp::OnClickSpin() {
-    if (!enabled()) return;
+    if (!enabled() || std::exchange(m_spun, true)) return;
+    _rewardIndex = world().random().Range(0, rewardCount);
     btnSpin->raycastTarget = false;
     tween::Kill(btnSpin->object());
     PlayParticles(true);
-    Run(Spin(world().random().Range(0, rewardCount)));
+    const float turn = -(fullTurns + sectorAngle * static_cast<float>(_rewardIndex));
+    tween::LocalRotate(spinContent, turn, spinTime)
+        .Relative()
+        .SetEase([curve = spinCurveEase](float t) { return curve.NumberAt(t); })
+        .OnComplete(this, [this] { OnSpinComplete(); });
 }
 
 void FinishRewardPopUp::PlayParticles(bool play) {
     for (Ref<ParticleSystem> system : particles) play ? system->Play() : system->Stop();
 }
 
-Routine FinishRewardPopUp::Spin(int rewardIndex) {
-    const float turn = -(fullTurns + sectorAngle * static_cast<float>(rewardIndex));
-    co_await tween::LocalRotate(spinContent, turn, spinTime).Relative().SetEase([curve = spinCurveEase](float t) {
-        return curve.NumberAt(t);
-    });
-    Ref<Object> reward = content->Child(rewardIndex);
-    co_await tween::Scale(reward, liftedScale, liftTime);
-    co_await tween::Scale(reward, 1, liftTime);
-    ShowRewardAnimation(reward);
+void FinishRewardPopUp::OnSpinComplete() {
+    Sequence(Reward())
+        .Append(tween::Scale(Reward(), liftedScale, liftTime))
+        .Append(tween::Scale(Reward(), 1, liftTime))
+        .OnComplete(this, [this] { ShowRewardAnimation(); });
 }
 
-void FinishRewardPopUp::ShowRewardAnimation(Ref<Object> reward) {
+void FinishRewardPopUp::ShowRewardAnimation() {
+    Ref<Object> reward = Reward();
     finishMask->SetActive(true);
     reward->SetParent(finishMask);
     tween::Move(reward, lightImage->position(), liftTime);

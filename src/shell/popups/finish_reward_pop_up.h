@@ -20,12 +20,18 @@ public:
     /// The layer that the reward is lifted onto, and where it flies to.
     Ref<Object> finishMask, lightImage;
 
+    /// Once only: a second spin would leave the wheel pointing at another reward than the one lifted out.
     void OnClickSpin();
     void PlayParticles(bool play);
+    /// The wheel has stopped: the drawn reward swells, and is then lifted out.
+    void OnSpinComplete();
+    void ShowRewardAnimation();
 
 private:
-    Routine Spin(int rewardIndex);
-    void ShowRewardAnimation(Ref<Object> reward);
+    Ref<Object> Reward() const { return content->Child(_rewardIndex); }
+
+    int _rewardIndex = 0;
+    bool m_spun = false;
 };
 
 }  // namespace quillabo

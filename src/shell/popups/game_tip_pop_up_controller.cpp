@@ -37,8 +37,7 @@ void GameTipPopUpController::Awake() {
 
 void GameTipPopUpController::Show(const std::string& tip, Owner asker, std::function<void()> callBack) {
     word->setText(tip);
-    Messenger::DispatchEvent(world(), Director::EVENT_PAUSE);
-    Messenger::DispatchEvent(world(), events::popup);
+    AnnounceOnce(Director::EVENT_PAUSE, events::popup);
     if (callBack) OnCallBack.Add(asker, std::move(callBack));
     Dim();
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_open");
@@ -56,7 +55,7 @@ void GameTipPopUpController::Close() {
     tween::Fade(mask, 0, undimTime);
     AudioManager::Instance(world()).PlaySoundEffect("UI/pop_up_close");
     tween::Scale(container, 0, bodyTime).SetEase(Ease::InBack).OnComplete(this, [this] {
-        Messenger::DispatchEvent(world(), Director::EVENT_RESUME);
+        Resume();
         OnCallBack.Raise();
         object().Destroy();
     });

@@ -81,7 +81,7 @@ Routine MenuPopup::ScreenShot() {
     Develop(photo->ReadPixels());
     if (m_tempPath.empty()) co_return OnImageSaveFailed();
     co_await Seconds(beat);
-    SaveToAlbum("Zonnery", /*reportRefusal=*/true);
+    SaveToAlbum("Zonnery", /*reportRefusal=*/true, /*traced=*/true);
 }
 
 void MenuPopup::OnClickFB() {

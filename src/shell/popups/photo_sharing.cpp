@@ -50,11 +50,12 @@ std::string PhotoSharing::SaveToLocal() const {
     return file ? path : std::string();
 }
 
-void PhotoSharing::SaveToAlbum(std::string album, bool reportRefusal) {
+void PhotoSharing::SaveToAlbum(std::string album, bool reportRefusal, bool traced) {
     if (m_bytes.empty()) return OnImageSaveFailed();
     auto& hub = PluginManager::Instance(popup.world());
     hub.OnPermissionAction.Clear();
-    hub.OnPermissionAction.Add(popup, [this, &hub, album, reportRefusal](bool granted) {
+    hub.OnPermissionAction.Add(popup, [this, &hub, album, reportRefusal, traced](bool granted) {
+        if (traced) popup.world().log().Info("=====> OnPermissionAction");
         if (granted) {
             hub.sharePlugin().SaveImage(album, m_bytes);
         } else if (reportRefusal) {
@@ -62,6 +63,7 @@ void PhotoSharing::SaveToAlbum(std::string album, bool reportRefusal) {
         }
     });
     hub.RequestPermission();
+    if (traced) popup.world().log().Info("=====> RequestPermission");
 }
 
 ShareControllerScript* PhotoSharing::SharePlugin() const {

@@ -37,8 +37,9 @@ protected:
     void Flash(float opacity) const;
     /// Encodes the photograph and writes its file.
     void Develop(const Bitmap& photo);
-    /// Asks for the permission first. Its answer does nothing once the popup is gone.
-    void SaveToAlbum(std::string album, bool reportRefusal);
+    /// Asks for the permission first. Its answer does nothing once the popup is gone. `traced` logs the request and
+    /// the answer.
+    void SaveToAlbum(std::string album, bool reportRefusal, bool traced = false);
     /// The plug-in, if there is a file to share. If the file could not be written, that is reported.
     ShareControllerScript* SharePlugin() const;
     const std::string& DownloadLink() const;
