@@ -1,3 +1,5 @@
+#include "core/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "levels/level3/make_slime_step1.h"
 #include "levels/level3/make_slime_step2.h"
 #include "support/pilot_test.h"
@@ -75,6 +77,13 @@ TEST_F(RainbowSlimeTest, ThePowderStopsWhenTheBrushIsCarriedOffIntoEmptySpace) {
     Do(finger.Slide({-3, 4}, 3));
     session->Step(10);
     EXPECT_FALSE(powder->isPlaying());
+}
+
+TEST_F(RainbowSlimeTest, ThePowderAndItsSoundStopWithTheLastStrokeOfTheBrush) {
+    auto powder = step2().puff->Find<ParticleSystem>("dropPar");
+    ASSERT_TRUE(PlayUntil(LogKind::Sound, "addPinkGelVo"));
+    EXPECT_FALSE(powder->isPlaying());
+    EXPECT_FALSE(AudioManager::Instance(world()).GetMusicByPath("loops/powder"));
 }
 
 }  // namespace
