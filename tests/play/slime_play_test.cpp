@@ -78,6 +78,52 @@ TEST_F(SlimePlayTest, APullShortOfItsThresholdDoesNotCount) {
     }
 }
 
+TEST_F(SlimePlayTest, TheFingerMovesAPullByALimitedStepAFrameAndNeverPastEitherEnd) {
+    constexpr float step = 0.3f, pixelsForAStep = 50;
+    for (auto [operation, top] : {std::pair{2, 0.99f}, {4, 1.0f}, {6, 1.0f}, {8, 1.0f}}) {
+        SCOPED_TRACE(operation);
+        Arm(operation);
+        auto progress = [&] {
+            auto entry = gaming().slime->GetCurrent(0);
+            return entry->trackTime / entry->animationEnd();
+        };
+        float y = 420;
+        Send(InputEvent::Kind::Down, y);
+        Send(InputEvent::Kind::Move, y -= pixelsForAStep);
+        EXPECT_EQ(progress(), 0);
+        for (float expected : {step, 2 * step, 3 * step, top, top}) {
+            Send(InputEvent::Kind::Move, y += 3 * pixelsForAStep);
+            EXPECT_NEAR(progress(), expected, 1e-4);
+        }
+        Send(InputEvent::Kind::Move, y -= 3 * pixelsForAStep);
+        EXPECT_NEAR(progress(), top - step, 1e-4);
+        Send(InputEvent::Kind::Up, y);
+    }
+}
+
+TEST_F(SlimePlayTest, APokeCountsAtTheTapAPrintOnlyOnceItHasFadedAndEveryOtherIsPraised) {
+    auto praised = [&] {
+        return std::ranges::count_if(Traced({LogKind::Sound}),
+                                     [](const std::string& sound) { return sound.starts_with("voice_award/"); });
+    };
+    auto slime = [&] { return world().screenSize() / 2.0f + Vec2(0, -1.4f) * pixelsPerUnit; };
+
+    Arm(1);
+    for (int tap = 1; tap <= 3; ++tap) Tap(slime(), 4);
+    EXPECT_TRUE(world().FindWithTag("Onward")) << "even though the hand was stopped on its way each time";
+
+    Arm(7);
+    for (int tap = 1; tap <= 5; ++tap) {
+        SCOPED_TRACE(tap);
+        const auto before = praised();
+        Tap(slime(), 30);
+        EXPECT_EQ(praised(), before) << "the print is still there";
+        session->Step(240);
+        EXPECT_EQ(praised(), (tap + 1) / 2);
+        EXPECT_EQ(bool(world().FindWithTag("Onward")), tap >= 3);
+    }
+}
+
 TEST_F(SlimePlayTest, AFrameInWhichNoTimePassesMakesNoScrubStep) {
     Arm(4);
     Send(InputEvent::Kind::Down, 420);
