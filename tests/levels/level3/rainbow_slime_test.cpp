@@ -55,6 +55,11 @@ TEST_F(RainbowSlimeTest, ATapOnTheBigCloudsFaceMakesItRain) {
     EXPECT_TRUE(step2().cloud->Find<ParticleSystem>("workPar")->isPlaying());
 }
 
+TEST_F(RainbowSlimeTest, ACloudPotWithoutAStreamOfItsOwnStillFillsItsLayer) {
+    step2().cloud->Find("workPar")->Destroy();
+    ASSERT_TRUE(PlayUntil([&] { return step2().slime->GetSlot("6cloud_1")->color.a >= 1; }));
+}
+
 TEST_F(RainbowSlimeTest, TheRollingEndsWhenTheLastDropHasLanded) {
     Ref<Object> target = step2().lipMask->Find("rollTarget"), drops = step2().lipMask->Find("drops");
     ASSERT_TRUE(PlayUntil([&] { return !drops->Child(0)->activeSelf(); }));
