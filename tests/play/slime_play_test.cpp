@@ -78,6 +78,25 @@ TEST_F(SlimePlayTest, APullShortOfItsThresholdDoesNotCount) {
     }
 }
 
+TEST_F(SlimePlayTest, AHandLetGoBeforeItHasTakenHoldCountsNothingAndCanPullAgain) {
+    Arm(8);
+    Tap({384, 420}, 180);
+    Pull(0.72f);
+    Pull(0.72f);
+    EXPECT_FALSE(world().FindWithTag("Onward"));
+    Pull(0.72f);
+    EXPECT_TRUE(world().FindWithTag("Onward"));
+}
+
+TEST_F(SlimePlayTest, OnlyABubbleBlownFarEnoughBringsTheLollipop) {
+    Arm(6);
+    Ref<Object> lollipop = world().FindWithTag("Toy")->Find("toolLollipop");
+    Pull(0.68f);
+    EXPECT_FALSE(lollipop->activeSelf());
+    Pull(0.72f);
+    EXPECT_TRUE(lollipop->activeSelf());
+}
+
 TEST_F(SlimePlayTest, TheFingerMovesAPullByALimitedStepAFrameAndNeverPastEitherEnd) {
     constexpr float step = 0.3f, pixelsForAStep = 50;
     for (auto [operation, top] : {std::pair{2, 0.99f}, {4, 1.0f}, {6, 1.0f}, {8, 1.0f}}) {
