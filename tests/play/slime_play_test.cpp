@@ -1,5 +1,6 @@
 #include "bridge/ads/ads_loading_layer.h"
 #include "bridge/ads/ads_manager.h"
+#include "core/util/display_sprite_frames.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/picture_file.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -62,6 +63,23 @@ TEST_F(SlimePlayTest, EachOperationCanBeFinishedAndOnlyTheFirstOnesBringAnAdvert
         EXPECT_EQ(gaming().slimeIndex, operation % 3);
         EXPECT_EQ(AdsLoadingLayer::blocks(world()).size(), operation <= 3 ? 1u : 0u);
         EXPECT_TRUE(Play());
+    }
+}
+
+TEST_F(SlimePlayTest, AChoiceBringsItsBackgroundAndMusicAndTheSharedSlimeOnlyWhereItIsPlayedWith) {
+    struct Case {
+        int slime, operation, background;
+        bool sharedSlime;
+    };
+    for (auto [slime, operation, background, sharedSlime] :
+         {Case{2, 3, 5, false}, {2, 4, 4, true}, {0, 1, 0, true}, {1, 5, 2, false}, {1, 8, 2, true}}) {
+        SCOPED_TRACE(operation);
+        Start({.scene = "Level4", .slime = slime}, {.goal = "Level4", .operation = operation});
+        ASSERT_TRUE(PlayUntil([&] { return bool(world().FindWithTag("Toy")); }));
+        session->Step(60);
+        EXPECT_EQ(gaming().bgs->displayIndex, background);
+        EXPECT_EQ(gaming().slime->object().activeSelf(), sharedSlime);
+        EXPECT_THAT(Traced({LogKind::Sound}), testing::Contains(fmt::format("Sounds/bgm_a{}", operation)));
     }
 }
 
