@@ -1,5 +1,6 @@
 #include "bridge/ads/ads_loading_layer.h"
 #include "bridge/ads/ads_manager.h"
+#include "core/util/display_sprite_frames.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/picture_file.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -65,6 +66,23 @@ TEST_F(SlimePlayTest, EachOperationCanBeFinishedAndOnlyTheFirstOnesBringAnAdvert
     }
 }
 
+TEST_F(SlimePlayTest, AChoiceBringsItsBackgroundAndMusicAndTheSharedSlimeOnlyWhereItIsPlayedWith) {
+    struct Case {
+        int slime, operation, background;
+        bool sharedSlime;
+    };
+    for (auto [slime, operation, background, sharedSlime] :
+         {Case{2, 3, 5, false}, {2, 4, 4, true}, {0, 1, 0, true}, {1, 5, 2, false}, {1, 8, 2, true}}) {
+        SCOPED_TRACE(operation);
+        Start({.scene = "Level4", .slime = slime}, {.goal = "Level4", .operation = operation});
+        ASSERT_TRUE(PlayUntil([&] { return bool(world().FindWithTag("Toy")); }));
+        session->Step(60);
+        EXPECT_EQ(gaming().bgs->displayIndex, background);
+        EXPECT_EQ(gaming().slime->object().activeSelf(), sharedSlime);
+        EXPECT_THAT(Traced({LogKind::Sound}), testing::Contains(fmt::format("Sounds/bgm_a{}", operation)));
+    }
+}
+
 TEST_F(SlimePlayTest, APullShortOfItsThresholdDoesNotCount) {
     for (auto [operation, threshold] : {std::pair{4, 0.8f}, {8, 0.7f}}) {
         SCOPED_TRACE(operation);
@@ -75,6 +93,71 @@ TEST_F(SlimePlayTest, APullShortOfItsThresholdDoesNotCount) {
         EXPECT_FALSE(world().FindWithTag("Onward"));
         Pull(threshold + 0.02f);
         EXPECT_TRUE(world().FindWithTag("Onward"));
+    }
+}
+
+TEST_F(SlimePlayTest, AHandLetGoBeforeItHasTakenHoldCountsNothingAndCanPullAgain) {
+    Arm(8);
+    Tap({384, 420}, 180);
+    Pull(0.72f);
+    Pull(0.72f);
+    EXPECT_FALSE(world().FindWithTag("Onward"));
+    Pull(0.72f);
+    EXPECT_TRUE(world().FindWithTag("Onward"));
+}
+
+TEST_F(SlimePlayTest, OnlyABubbleBlownFarEnoughBringsTheLollipop) {
+    Arm(6);
+    Ref<Object> lollipop = world().FindWithTag("Toy")->Find("toolLollipop");
+    Pull(0.68f);
+    EXPECT_FALSE(lollipop->activeSelf());
+    Pull(0.72f);
+    EXPECT_TRUE(lollipop->activeSelf());
+}
+
+TEST_F(SlimePlayTest, TheFingerMovesAPullByALimitedStepAFrameAndNeverPastEitherEnd) {
+    constexpr float step = 0.3f, pixelsForAStep = 50;
+    for (auto [operation, top] : {std::pair{2, 0.99f}, {4, 1.0f}, {6, 1.0f}, {8, 1.0f}}) {
+        SCOPED_TRACE(operation);
+        Arm(operation);
+        auto progress = [&] {
+            auto entry = gaming().slime->GetCurrent(0);
+            return entry->trackTime / entry->animationEnd();
+        };
+        float y = 420;
+        Send(InputEvent::Kind::Down, y);
+        Send(InputEvent::Kind::Move, y -= pixelsForAStep);
+        EXPECT_EQ(progress(), 0);
+        for (float expected : {step, 2 * step, 3 * step, top, top}) {
+            Send(InputEvent::Kind::Move, y += 3 * pixelsForAStep);
+            EXPECT_NEAR(progress(), expected, 1e-4);
+        }
+        Send(InputEvent::Kind::Move, y -= 3 * pixelsForAStep);
+        EXPECT_NEAR(progress(), top - step, 1e-4);
+        Send(InputEvent::Kind::Up, y);
+    }
+}
+
+TEST_F(SlimePlayTest, APokeCountsAtTheTapAPrintOnlyOnceItHasFadedAndEveryOtherIsPraised) {
+    auto praised = [&] {
+        return std::ranges::count_if(Traced({LogKind::Sound}),
+                                     [](const std::string& sound) { return sound.starts_with("voice_award/"); });
+    };
+    auto slime = [&] { return world().screenSize() / 2.0f + Vec2(0, -1.4f) * pixelsPerUnit; };
+
+    Arm(1);
+    for (int tap = 1; tap <= 3; ++tap) Tap(slime(), 4);
+    EXPECT_TRUE(world().FindWithTag("Onward")) << "even though the hand was stopped on its way each time";
+
+    Arm(7);
+    for (int tap = 1; tap <= 5; ++tap) {
+        SCOPED_TRACE(tap);
+        const auto before = praised();
+        Tap(slime(), 30);
+        EXPECT_EQ(praised(), before) << "the print is still there";
+        session->Step(240);
+        EXPECT_EQ(praised(), (tap + 1) / 2);
+        EXPECT_EQ(bool(world().FindWithTag("Onward")), tap >= 3);
     }
 }
 

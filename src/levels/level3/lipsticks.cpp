@@ -49,7 +49,7 @@ Routine MakeSlimeStep2::CutLipstick(Ref<Object> stick, Ref<Object> plate, int& o
 
     Ref<Object> pieces = stick->Find("cut");
     for (int i = pieces->childCount() - 1; i >= 0; --i) {
-        co_await Tap(toolKnife);
+        co_await Tap(toolKnife->Find("grip"));
         Sound("cutLipstick");
         co_await Rise(toolKnife, -dip, 0.1f);  // All the way down, or it would climb with each cut.
         tween::MoveX(toolKnife, sliceWidth, 0.1f).Relative();

@@ -60,9 +60,12 @@ Routine MakeSlimeStep2::PaintHearts(Ref<Object> brush, Polishing& polishing) {
     ScopedListener paint = Arm(brush, polishing.target)->callBack.OnHoverInEvent.Add(this, [&] {
         HideHint();
         auto heart = std::ranges::find_if(hearts, [](Ref<Slot> slot) { return slot->color.a < 1; });
+        if (heart != hearts.end()) {
+            (*heart)->color.a += 2 * rubRate();
+            polishing.progress += 2 * rubRate();
+        }
+        SetProgress(polish->name, polishing.progress / heartCount);
         if (heart == hearts.end()) return;
-        (*heart)->color.a += 2 * rubRate();
-        SetProgress(polish->name, (polishing.progress += 2 * rubRate()) / heartCount);
         if (heart != hearts.begin() || (*heart)->color.a < 1) return;
         for (Ref<Object> each : polishing.brushes) each->Require<SpriteDrag>()->setTouchEnable(true);
         UsePolishUp(bottle);

@@ -33,7 +33,9 @@ Routine MakeSlimeStep2::PourFromJar(Ref<SpriteDrag> jar, WorkPose pose, Ref<Slot
 
 Routine MakeSlimeStep2::AddCloudGlitter() {
     auto cloudSmall = cloud->Find<SpriteRenderer>("cloud"), cloudBig = cloud->Find<SpriteRenderer>("cloudBig");
-    auto rain = cloud->Find<ParticleSystem>("workPar");
+    // The pot may have no stream of its own; the glitter then falls on the slime without one.
+    Ref<Object> stream = cloud->TryFind("workPar");
+    auto rain = stream ? stream->Get<ParticleSystem>() : Ref<ParticleSystem>();
     Ref<Slot> slot = GetSlot("6cloud_1");
     Voice("addCloudGlitterVo");
     co_await SlideIn(cloud);
@@ -50,10 +52,10 @@ Routine MakeSlimeStep2::AddCloudGlitter() {
     co_await Swipe(cloudSmall, {.from = edge, .to = edge + Vec2(1, 0)});
 
     LoopOn("dropCloudGlitterPar");
-    rain->Play();
+    if (rain) rain->Play();
     Fade(cloudBig, 0, 3 * pourTime()).SetDelay(0.5f).SetEase(Ease::InQuad);
     co_await Fade(slot, 1, 3 * pourTime());
-    rain->Stop();
+    if (rain) rain->Stop();
     LoopOff("dropCloudGlitterPar");
     Sparkle(slot->currentDisplay());
     co_await Seconds(0.5f);

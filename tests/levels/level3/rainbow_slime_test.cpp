@@ -1,3 +1,5 @@
+#include "core/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "levels/level3/make_slime_step1.h"
 #include "levels/level3/make_slime_step2.h"
 #include "support/pilot_test.h"
@@ -53,6 +55,11 @@ TEST_F(RainbowSlimeTest, ATapOnTheBigCloudsFaceMakesItRain) {
     EXPECT_TRUE(step2().cloud->Find<ParticleSystem>("workPar")->isPlaying());
 }
 
+TEST_F(RainbowSlimeTest, ACloudPotWithoutAStreamOfItsOwnStillFillsItsLayer) {
+    step2().cloud->Find("workPar")->Destroy();
+    ASSERT_TRUE(PlayUntil([&] { return step2().slime->GetSlot("6cloud_1")->color.a >= 1; }));
+}
+
 TEST_F(RainbowSlimeTest, TheRollingEndsWhenTheLastDropHasLanded) {
     Ref<Object> target = step2().lipMask->Find("rollTarget"), drops = step2().lipMask->Find("drops");
     ASSERT_TRUE(PlayUntil([&] { return !drops->Child(0)->activeSelf(); }));
@@ -75,6 +82,13 @@ TEST_F(RainbowSlimeTest, ThePowderStopsWhenTheBrushIsCarriedOffIntoEmptySpace) {
     Do(finger.Slide({-3, 4}, 3));
     session->Step(10);
     EXPECT_FALSE(powder->isPlaying());
+}
+
+TEST_F(RainbowSlimeTest, ThePowderAndItsSoundStopWithTheLastStrokeOfTheBrush) {
+    auto powder = step2().puff->Find<ParticleSystem>("dropPar");
+    ASSERT_TRUE(PlayUntil(LogKind::Sound, "addPinkGelVo"));
+    EXPECT_FALSE(powder->isPlaying());
+    EXPECT_FALSE(AudioManager::Instance(world()).GetMusicByPath("loops/powder"));
 }
 
 }  // namespace
