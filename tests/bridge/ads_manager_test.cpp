@@ -316,5 +316,16 @@ TEST_F(AdsManagerTest, RemovingAllAdvertsLeavesNoneToShow) {
     EXPECT_THAT(TakeCalls(), ElementsAre("destroy display", "destroy banner"));
 }
 
+TEST_F(AdsManagerTest, RemovingAnInterstitialDestroysItAndSparesTheBanner) {
+    LaunchAndPreload();
+    interstitial().loaded();
+    Step();
+    ads().RemoveAd(AdTypeInterstitialAds);
+    ads().RemoveAd(AdTypeRewardedAds);
+    EXPECT_FALSE(ads().ShowAds(AdTypeInterstitialAds));
+    ads().SetBannerVisible(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("destroy display", "show banner"));
+}
+
 }  // namespace
 }  // namespace quillabo
