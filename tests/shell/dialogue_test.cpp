@@ -37,6 +37,17 @@ TEST_F(Dialogue, LongSubtitlesAreTypedInPagesOfCharacters) {
     EXPECT_EQ(panel->bottomText->text(), "");
 }
 
+TEST_F(Dialogue, OnItsOwnThePanelOffersNextAsSoonAsTheTextIsTyped) {
+    LoadLevel("", subtitles);
+    auto panel = Find<BottomText>("Canvas/subtitles");
+    ASSERT_TRUE(panel->btnNext);
+    panel->autoShowNext = true;
+    panel->ShowText("Look!", 1, true);
+    auto pressable = [&] { return panel->btnNext->Require<Image>()->raycastTarget; };
+    // It waits 0.2 s, types for 1 s, and then the button grows for 0.7 s.
+    EXPECT_NEAR(StepUntil(pressable), (0.2 + 1 + 0.7) * 60, 3);
+}
+
 TEST_F(Dialogue, AFaultyScriptIsReportedAndStillPlaysToItsEnd) {
     world.Get<Content>().Supply("script.csv",
                                 "direction,role,delay,file,text,animation,end,interaction,effects\n"

@@ -14,7 +14,7 @@ constexpr float shownY = 50, hiddenY = -250;
 constexpr float headHiddenX = -470, headSlide = 230;
 constexpr float appearTime = 0.3f, leaveTime = 0.2f, fadeOutTime = 0.1f, typingDelay = 0.2f;
 constexpr float headDelay = 0.5f, headTime = 0.5f;
-constexpr float autoNextDelay = 0.5f, nextPopTime = 0.7f;
+constexpr float nextPopTime = 0.7f;
 constexpr Color speechColor{181 / 255.0f, 102 / 255.0f, 37 / 255.0f, 1};
 
 }  // namespace
@@ -78,7 +78,7 @@ void BottomText::ShowPage(const std::string& text, float time) {
     bottomText->setText("");
     tween::Type(bottomText, page, pageTime).SetEase(Ease::Linear).SetDelay(typingDelay).OnComplete(this, [=, this] {
         if (!rest.empty()) return ShowPage(rest, time - pageTime);
-        if (autoShowNext) PopNext(autoNextDelay);
+        if (autoShowNext) ShowNext();
     });
 }
 
