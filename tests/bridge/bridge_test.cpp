@@ -105,4 +105,10 @@ void BridgeTest::LaunchAndPreload(std::string_view attributes) {
     script.calls.clear();
 }
 
+std::vector<std::string> BridgeTest::LoggedSince(LogKind kind) {
+    auto lines = Logged(kind);
+    lines.erase(lines.begin(), lines.begin() + static_cast<ptrdiff_t>(std::exchange(seen[kind], lines.size())));
+    return lines;
+}
+
 }  // namespace quillabo

@@ -27,6 +27,8 @@ protected:
     /// Also has the three networks initialised, with nothing loaded yet.
     void LaunchAndPreload(std::string_view attributes = {});
     std::vector<std::string> TakeCalls() { return std::exchange(script.calls, {}); }
+    /// What has been logged of that kind since the last time it was asked.
+    std::vector<std::string> LoggedSince(LogKind kind);
 
     PluginManager& hub() { return PluginManager::Instance(world); }
     AdsManager& ads() { return AdsManager::Instance(world); }
@@ -41,6 +43,9 @@ protected:
     NetworkScript& script = world.Get<NetworkScript>();
     /// What the hub has raised, as "shown AdTypeRewardedAds" or "Reward 1 true".
     std::vector<std::string> notifications;
+
+private:
+    std::map<LogKind, size_t> seen;
 };
 
 }  // namespace quillabo

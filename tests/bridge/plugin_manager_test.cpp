@@ -1,9 +1,11 @@
 #include <fstream>
 
 #include "bridge/bridge_test.h"
+#include "bridge/plugin/global_manager.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 
 namespace quillabo {
 namespace {
@@ -30,6 +32,7 @@ protected:
         hub().RateUs();
         hub().analyticsPlugin().SendEvent("play", "poke", "hole", int64_t(1) << 40);
         hub().QuitGame();
+        hub().newsBlast().StartNews(true);
     }
 
     AudioListener& listener = world.Get<AudioListener>();
@@ -43,7 +46,7 @@ TEST_F(PluginManagerTest, EachFacadeIntroducesTheHubOnceBeforeItsFirstCall) {
                             "requestRuntimePermissionsForEngine 100 8388608", "setGameObjectName [PluginManager]",
                             "sendEmailAndFilePic Look my slime a.png", "sendEmailAndFilePic  my slime a.png",
                             "setGameObjectName [PluginManager]", "rateUs", "sendEvent play poke hole 1099511627776",
-                            "quitGame"));
+                            "quitGame", "setGameObjectName [PluginManager]", "doNewsBlast"));
 }
 
 TEST_F(PluginManagerTest, OffThePhoneEverythingIsNeutral) {
@@ -57,6 +60,107 @@ TEST_F(PluginManagerTest, OffThePhoneEverythingIsNeutral) {
     EXPECT_FALSE(hub().sharePlugin().SaveImage("Album", "picture"));
     EXPECT_THAT(Logged(LogKind::Native), IsEmpty());
     EXPECT_THAT(Logged(LogKind::Info), ElementsAre(HasSubstr("ready notice failed")));
+}
+
+TEST_F(PluginManagerTest, EachOperationMakesItsOwnNativeCallOnThePhoneAndNoneElsewhere) {
+    const std::map<std::string_view, NativeValue> answers{{"isRate", true},
+                                                          {"checkNetworkAvailable", true},
+                                                          {"isTablet", true},
+                                                          {"densityScale", 1.5f},
+                                                          {"listAssetFiles", int32_t(3)},
+                                                          {"getAdid", std::string("unit")},
+                                                          {"getTestDeviceid", std::string("device")}};
+    for (auto manager :
+         {"com.common.android.InternalInterfaceManager", "com.common.ads.AdsManager",
+          "com.common.android.analyticscenter.AnalyticsManager", "com.common.android.permission.PermissionHelper"}) {
+        world.Get<NativeBridge>().Publish(manager, "instance", [answers](std::string_view method, NativeArguments) {
+            auto found = answers.find(method);
+            return found == answers.end() ? NativeValue() : found->second;
+        });
+    }
+    // The native objects are looked up once, so the platforms that have none come first.
+    world.Get<Device>().platform = Platform::Editor;
+    Launch();
+    LoggedSince(LogKind::Native);
+
+    auto said = [](auto answer) { return fmt::format("{}", answer); };
+    auto& internal = hub().internalSDk();
+    auto& analytics = KavroAnalyticsAdapter::getInstance(world);
+    const struct {
+        std::function<std::string()> use;
+        std::vector<std::string> calls;
+        std::string answer, neutral;
+    } cases[] = {
+        {[&] { return hub().newsBlast().StartNews(true), ""; }, {"doNewsBlast"}},
+        {[&] { return hub().newsBlast().CancelShowNewsBlast(), ""; }, {}},
+        {[&] { return said(hub().HasRated()); }, {"isRate"}, "true", "false"},
+        {[&] { return hub().rateTool().RateForID("app", "Rate us!"), ""; }, {"rateUs"}},
+        {[&] { return hub().rateTool().OpenUrl("https://slime"), ""; }, {"openUrl https://slime"}},
+        {[&] { return KavroInternalAdapter::getInstance(world).dissmissRateUs(), ""; }, {"dissmissRateUs"}},
+        {[&] { return internal.makeToast("hello"), ""; }, {"makeToast hello"}},
+        {[&] { return said(internal.checkNetworkAvailable()); }, {"checkNetworkAvailable"}, "true", "false"},
+        {[&] { return said(internal.isTablet()); }, {"isTablet"}, "true", "false"},
+        {[&] { return said(internal.densityScale()); }, {"densityScale"}, "1.5", "0"},
+        {[&] { return said(internal.listAssetFiles("tables")); }, {"listAssetFiles tables"}, "3", "0"},
+        {[&] { return internal.getSDCardPath(); }, {"getSdCardPath"}},
+        // Without a storage root there is nowhere to save to.
+        {[&] { return internal.saveToAlbum("picture", "Album"), ""; }, {"getSdCardPath"}},
+        {[&] { return internal.refreshDCIM("a.png"), ""; }, {"refreshDCIM a.png"}},
+        {[&] { return internal.showMoreGames(), ""; }, {"showMoreGame"}},
+        {[&] { return internal.doNewsBlast(), ""; }, {"doNewsBlast"}},
+        {[&] { return internal.sendEmail("Hi", "slime"), ""; }, {"sendMailByIntent Hi slime"}},
+        {[&] { return internal.sendEmailAndFilePic("Hi", "slime", "a.png"), ""; },
+         {"sendEmailAndFilePic Hi slime a.png"}},
+        {[&] { return internal.endSession(), ""; }, {"endSession"}},
+        {[&] { return hub().sharePlugin().ShareToFacebook("slime", "a.png"), ""; },
+         {"sendEmailAndFilePic  slime a.png"}},
+        {[&] { return hub().sharePlugin().ShareToInstagram("slime", "a.png"), ""; },
+         {"sendEmailAndFilePic  slime a.png"}},
+        {[&] { return hub().sharePlugin().ShareToAll("slime", "a.png"), ""; }, {"sendEmailAndFilePic  slime a.png"}},
+        {[&] { return hub().adsPlugin().GetAdId(AdTypeBannerAds); }, {"getAdid 2720"}, "unit"},
+        {[&] { return hub().adsPlugin().getTestDeviceId(); }, {"getTestDeviceid"}, "device"},
+        {[&] { return hub().analyticsPlugin().StartSession(AT_FLURRY | AT_GOOGLE), ""; }, {"startSession 5"}},
+        {[&] { return hub().analyticsPlugin().StartAllSessions(), ""; }, {"startAllSessions"}},
+        {[&] { return hub().analyticsPlugin().EndSession(), ""; }, {"endSession"}},
+        {[&] { return hub().analyticsPlugin().SendEvent("play", "poke"), ""; }, {"sendEvent play poke"}},
+        {[&] { return hub().analyticsPlugin().SendScreenEvent("map"), ""; }, {}},
+        {[&] { return analytics.sendScreen("map"), ""; }, {"sendScreenEvent map"}},
+        {[&] { return analytics.setGameObjName("hub"), ""; }, {"setGameObjName hub"}},
+    };
+    for (Platform platform : {Platform::Editor, Platform::Desktop, Platform::Android}) {
+        world.Get<Device>().platform = platform;
+        bool phone = platform == Platform::Android;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(cases[i].use(), phone ? cases[i].answer : cases[i].neutral) << "case " << i;
+            EXPECT_EQ(LoggedSince(LogKind::Native), phone ? cases[i].calls : std::vector<std::string>())
+                << "case " << i;
+        }
+    }
+}
+
+TEST_F(PluginManagerTest, TheNetworkIsReachableByAnyMeansAndWifiOnlyByTheLocalArea) {
+    const std::tuple<Reachability, bool, bool> cases[] = {{Reachability::NotReachable, false, false},
+                                                          {Reachability::Carrier, true, false},
+                                                          {Reachability::LocalArea, true, true}};
+    for (auto [reachability, available, wifi] : cases) {
+        world.Get<Device>().reachability = reachability;
+        EXPECT_EQ(PluginManager::netAvailable(world), available);
+        EXPECT_EQ(PluginManager::isWifi(world), wifi);
+    }
+}
+
+TEST_F(PluginManagerTest, TheGlobalManagerAppliesTheLaunchSettingsAndPassesOnAResume) {
+    Load(R"(<Object name="global"> <GlobalManager frameRate="30" multiTouchEnabled="true"/> </Object>)");
+    EXPECT_EQ(world.Get<Device>().targetFrameRate, 30);
+    EXPECT_TRUE(world.Get<Input>().multiTouchEnabled);
+    // Without an ad manager even the banner cannot be asked for.
+    EXPECT_THAT(TakeProblems(), Contains(HasSubstr("adsManager is null")));
+
+    int resumed = 0;
+    GlobalManager::Instance(world).onAppResume.Add(hub(), [&] { ++resumed; });
+    world.Get<NativeBridge>().Answer("[GlobalManager]", "OnApplicationWillEnterForeground");
+    Step();
+    EXPECT_EQ(resumed, 1);
 }
 
 TEST_F(PluginManagerTest, AnswersReachTheHubByName) {

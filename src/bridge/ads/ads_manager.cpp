@@ -131,7 +131,7 @@ void AdsManager::OnAdsClose(AdType type) {
     actionsQueue.emplace_back([this, type] { hub().OnAdsCollapsed(type); });
 }
 
-void AdsManager::OnAdsReward(bool isComplete) {
+void AdsManager::OnAdsReward(const std::string& /*placementID*/, bool isComplete) {
     actionsQueue.emplace_back([this, isComplete] { hub().OnRewarded(isComplete); });
 }
 

@@ -46,7 +46,8 @@ public:
     void OnAdsLoadFailed(AdType type);
     void OnAdsShow(AdType type);
     void OnAdsClose(AdType type);
-    void OnAdsReward(bool isComplete);
+    /// Any placement but the video interstitial's pays the one reward there is.
+    void OnAdsReward(const std::string& placementID, bool isComplete);
 
 private:
     void Start() override;

@@ -68,7 +68,7 @@ void AdsManager::OnVideoFinished(const std::string& placement, bool completed) {
         return OnAdsClose(AdTypeInterstitialAds);
     }
     Note("{} RewardAds Finished: {} placementID: {}", video, ad_texts::Spell(completed), placement);
-    OnAdsReward(completed);
+    OnAdsReward(placement, completed);
     OnAdsClose(AdTypeRewardedAds);
 }
 

@@ -74,11 +74,11 @@ void UIEffect::TakeAppearPoint() {
 void UIEffect::show() {
     TakeAppearPoint();
     AudioManager::Instance(world()).PlaySoundEffect(showSound);
-    Tween arrival = tween::Move(effectTarget, m_targetPos, tweenTime);
+    Tween arrival = tween::Move(effectTarget, m_targetPos, tweenTime).SetEase(easeShow);
     if (showMoveBackEffect) {
         arrival =
             Sequence(effectTarget)
-                .Append(arrival.SetEase(easeShow))
+                .Append(arrival)
                 .Append(tween::Move(effectTarget, m_targetPos + (m_targetPos - m_appearPos) * overshoot, overshootTime))
                 .Append(tween::Move(effectTarget, m_targetPos, settleTime));
     }

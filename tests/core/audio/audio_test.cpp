@@ -102,6 +102,24 @@ TEST_F(AudioManagerTest, PausingAndStoppingSpareTheBackgroundMusicUnlessAsked) {
     EXPECT_FALSE(background->isPlaying());
 }
 
+TEST_F(AudioManagerTest, WhileTimeStandsStillCallbacksWaitAndAPausedTuneLosesItsChannelOnceItMoves) {
+    std::string id = audio.PlayMusic(tune);
+    int calls = 0;
+    float wait = audio.PlaySoundEffectWithCallBack(click, 1, 0, [&] { ++calls; });
+    world.timeScale = 0;
+    audio.Pause();
+    StepSeconds(wait + 1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(audio.GetMusicByGUID(id));
+
+    // As under a cross-promotion advert, which pauses the sound but not the game.
+    world.timeScale = 1;
+    Step(4);
+    EXPECT_FALSE(audio.GetMusicByGUID(id));
+    StepSeconds(wait);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(AudioManagerTest, TheSameTunePlaysOnAcrossScenesUnlessItIsToStartAgain) {
     audio.PlayBgMusic(tune, true);
     Load("");

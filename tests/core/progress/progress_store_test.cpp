@@ -33,5 +33,12 @@ TEST_F(ProgressStoreTest, EveryWriteIsOnDiskAtOnce) {
     EXPECT_FALSE(store.GetRateused());
 }
 
+TEST_F(ProgressStoreTest, ACountFromAnEditedFileStopsAtTheLargestNumber) {
+    auto& store = ProgressStore::instance(world);
+    world.Get<Preferences>().SetInt("lv_complete_count", std::numeric_limits<int>::max() - 1);
+    for (int i = 0; i < 2; ++i) store.SaveLvCompleteCount();
+    EXPECT_EQ(store.GetLvCompleteCount(), std::numeric_limits<int>::max());
+}
+
 }  // namespace
 }  // namespace quillabo
