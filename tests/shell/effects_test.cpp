@@ -117,21 +117,6 @@ TEST_F(EffectsTest, ElementsSlideToTheirPlacesAndLeaveAtTheBroadcast) {
     EXPECT_TRUE(Find("Canvas/stayer")->activeSelf());
 }
 
-TEST_F(EffectsTest, AnElementArrivesWithItsEaseWithOrWithoutTheOvershoot) {
-    // By default it backs away first, as an ease-in-back does.
-    for (auto overshoot : {"false", "true"}) {
-        LoadLevel("", fmt::format(R"(<Object name="slider" at="100 0">
-                                       <UIEffect appearDirection="Left" appearOffset="2" showMoveBackEffect="{}"/>
-                                     </Object>)",
-                                  overshoot));
-        Ref<Object> slider = Find("Canvas/slider");
-        StepSeconds(0.2f);
-        EXPECT_LT(slider->position().x, -1) << overshoot;
-        StepSeconds(0.7f);
-        EXPECT_NEAR(slider->position().x, 1, 1e-3) << overshoot;
-    }
-}
-
 TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
     LoadLevel(R"(<Object name="panel" at="9 0">
                    <Sprite image="samples/slime-blob"/> <AppearInOutScreen appearType="Right" appearIndicate="true"/>

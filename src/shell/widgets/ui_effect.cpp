@@ -74,11 +74,11 @@ void UIEffect::TakeAppearPoint() {
 void UIEffect::show() {
     TakeAppearPoint();
     AudioManager::Instance(world()).PlaySoundEffect(showSound);
-    Tween arrival = tween::Move(effectTarget, m_targetPos, tweenTime).SetEase(easeShow);
+    Tween arrival = tween::Move(effectTarget, m_targetPos, tweenTime);
     if (showMoveBackEffect) {
         arrival =
             Sequence(effectTarget)
-                .Append(arrival)
+                .Append(arrival.SetEase(easeShow))
                 .Append(tween::Move(effectTarget, m_targetPos + (m_targetPos - m_appearPos) * overshoot, overshootTime))
                 .Append(tween::Move(effectTarget, m_targetPos, settleTime));
     }
