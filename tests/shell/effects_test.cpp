@@ -117,6 +117,21 @@ TEST_F(EffectsTest, ElementsSlideToTheirPlacesAndLeaveAtTheBroadcast) {
     EXPECT_TRUE(Find("Canvas/stayer")->activeSelf());
 }
 
+TEST_F(EffectsTest, AnElementBacksAwayBeforeItArrivesOnlyWhenItAlsoOvershoots) {
+    for (bool overshoot : {false, true}) {
+        LoadLevel("", fmt::format(R"(<Object name="slider" at="100 0">
+                                       <UIEffect appearDirection="Left" appearOffset="2" showMoveBackEffect="{}"/>
+                                     </Object>)",
+                                  overshoot));
+        Ref<Object> slider = Find("Canvas/slider");
+        StepSeconds(0.2f);
+        // The plain slide takes the default ease; the one that overshoots starts with its ease-in-back.
+        EXPECT_EQ(slider->position().x < -1, overshoot) << overshoot;
+        StepSeconds(0.7f);
+        EXPECT_NEAR(slider->position().x, 1, 1e-3) << overshoot;
+    }
+}
+
 TEST_F(EffectsTest, APanelRestsInsideItsEdgeAndPulsingDoesNotMakeItGrow) {
     LoadLevel(R"(<Object name="panel" at="9 0">
                    <Sprite image="samples/slime-blob"/> <AppearInOutScreen appearType="Right" appearIndicate="true"/>
