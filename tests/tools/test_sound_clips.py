@@ -18,6 +18,9 @@ SOUND = ROOT / "content" / "sound"
 SOURCES = library.read_sources(SOUND)
 LONGEST_BRISK_LINE = 1.0
 SHORTEST_TUNE = 30
+# The loudness each kind is heard at, in dB: lowest and highest RMS, highest peak. Effects sit below the voice, and
+# music, which plays at full volume under it, 10 dB below.
+LEVELS = {"voice": (-19.5, -16.5, -2), "effect": (-24.5, -19.5, -3), "music": (-29.5, -26.5, -3)}
 
 
 def faults(source):
@@ -27,6 +30,11 @@ def faults(source):
         yield "silent"
     if clip.peak_db > -1:
         yield "clipped"
+    quietest, loudest, highest_peak = LEVELS[source.kind]
+    if not quietest <= clip.rms_db <= loudest:
+        yield f"heard at {clip.rms_db:.1f} dB, not {quietest} to {loudest}"
+    if clip.peak_db > highest_peak:
+        yield f"peaks at {clip.peak_db:.1f} dB, above {highest_peak}"
     if source.kind == "music" or source.kind == "effect" and "loop" in source.text.split():
         around_join = np.concatenate([clip.samples[-200:], clip.samples[:200]])
         usual_step = np.percentile(np.abs(np.diff(around_join, axis=0)), 95)
