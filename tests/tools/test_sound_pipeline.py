@@ -12,7 +12,7 @@ import numpy as np
 TOOLS = Path(__file__).resolve().parents[2] / "tools" / "content"
 sys.path.insert(0, str(TOOLS))
 
-from sound import effect  # noqa: E402
+from sound import audio, effect  # noqa: E402
 
 
 class CommandTest(unittest.TestCase):
@@ -52,6 +52,21 @@ class EffectTest(unittest.TestCase):
         for flag, heard in (("loop", True), ("", False)):
             samples = effect.render("late", f"1 {flag} | tone f=440 d=.1 at=.9").samples
             self.assertEqual(np.abs(samples[:2000]).max() > 0.05, heard)
+
+
+class LevellingTest(unittest.TestCase):
+    def test_a_lone_peak_is_turned_down_without_the_rest(self):
+        rate, hum = 8000, np.sin(np.arange(8000) * 0.3)[:, np.newaxis] * 0.01
+        for spike in (0, 0.5):  # with none, levelling is a plain gain
+            with self.subTest(spike=spike):
+                samples = hum.copy()
+                samples[4000] += spike
+                levelled = audio.Audio(samples, rate).levelled(-20, -6)
+                self.assertAlmostEqual(levelled.rms_db, -20, delta=0.2)
+                self.assertLessEqual(levelled.peak_db, -6 + 1e-9)
+                far = slice(0, 3800)  # well clear of the spike, the clip is only made louder
+                gain = levelled.samples[1, 0] / samples[1, 0]
+                self.assertTrue(np.allclose(levelled.samples[far], samples[far] * gain, atol=1e-9))
 
 
 if __name__ == "__main__":

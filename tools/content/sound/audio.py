@@ -10,6 +10,8 @@ import numpy as np
 
 DIGEST_TAG = "SOURCE_DIGEST"
 FULL_SCALE = 32768
+LEVELLING_ROUNDS = 3
+LIMITER_WINDOW = 0.004  # seconds each side of a peak over which its gain dips and recovers
 
 
 class SoundError(Exception):
@@ -34,9 +36,33 @@ class Audio:
         return decibels(np.sqrt(np.mean(self.samples**2)))
 
     def levelled(self, rms_db, peak_db):
-        """As loud as `rms_db`, or as near to it as the limit on the peaks allows."""
-        gain_db = min(rms_db - self.rms_db, peak_db - self.peak_db)
-        return Audio(self.samples * 10 ** (gain_db / 20), self.rate)
+        """As loud as `rms_db`, with the few peaks above `peak_db` turned down on their own.
+
+        Turning the whole clip down to spare one plosive or one clink left it several decibels too quiet.
+        """
+        levelled = self
+        for _ in range(LEVELLING_ROUNDS):  # limiting lowers the loudness a little, so gain and limit again
+            levelled = Audio(levelled.samples * 10 ** ((rms_db - levelled.rms_db) / 20), self.rate).limited(peak_db)
+        return levelled
+
+    def limited(self, peak_db):
+        """Peaks held under `peak_db` by a gain that dips smoothly around each of them and leaves the rest alone."""
+        ceiling = 10 ** (peak_db / 20)
+        wanted = np.minimum(1, ceiling / np.maximum(np.abs(self.samples).max(axis=1, initial=0), 1e-9))
+        if wanted.min(initial=1) == 1:
+            return self
+        # The least wanted gain within a window either side, then its mean over the same window: every gain that
+        # the mean takes in is at most the one wanted here, so no peak passes the ceiling, and the gain glides.
+        width = max(1, round(LIMITER_WINDOW * self.rate))
+        gain = _moving(_moving(wanted, width, np.min), width, np.mean)
+        return Audio(self.samples * gain[:, np.newaxis], self.rate)
+
+
+def _moving(values, width, reduce):
+    """`reduce` over each value and the `width` values either side of it."""
+    padded = np.pad(values, width, mode="edge")
+    windows = np.lib.stride_tricks.sliding_window_view(padded, 2 * width + 1)
+    return reduce(windows, axis=1)
 
 
 def decibels(amplitude):

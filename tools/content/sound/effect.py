@@ -12,11 +12,11 @@ from . import generators
 from .audio import Audio, SoundError
 from .generators import RATE, frames
 
-REVISION = 1  # raise it when a change here or in the generators should render every effect again
+REVISION = 2  # raise it when a change here or in the generators should render every effect again
 QUALITY = 3
 
 GENERATORS = {each.__name__: each for each in (generators.tone, generators.noise, generators.bubbles, generators.bells)}
-RMS_DB, SOFT_RMS_DB, PEAK_DB = -22, -28, -4.5
+RMS_DB, SOFT_RMS_DB, PEAK_DB = -22, -24, -4.5  # a soft one plays under a voice, so it keeps to the quiet end
 FADE_OUT = 0.04
 
 

@@ -7,13 +7,13 @@ import numpy as np
 
 from .audio import Audio, SoundError, from_wav, run
 
-REVISION = 1  # raise it when a change here should render every line again
+REVISION = 2  # raise it when a change here should render every line again
 QUALITY = 3
 
 VOICE = "cmu_us_slt_arctic_hts"
 MODEL = f"/usr/share/festival/voices/us/{VOICE}/hts/{VOICE}.htsvoice"
 SPEEDS = {"": 0.92, "brisk": 1.12}
-RMS_DB, PEAK_DB = -18, -2.5
+RMS_DB, PEAK_DB = -18, -3  # the encoder lifts a limited peak by up to a decibel
 LEAD_IN, LEAD_OUT = 0.03, 0.08
 
 # Brightens the voice, then trims the silence at either end.
