@@ -94,8 +94,10 @@ class ClipTest(unittest.TestCase):
                         named.setdefault(key, where)
                     for kind, value in KEYS_IN_SCENE.findall(text):
                         for key in value.split("|"):  # a repeat gives each copy its own
-                            if key.strip():
-                                named.setdefault(key.strip() + ("Once" if kind == "sounds" else ""), where)
+                            # A tool's family gives its "Once" for work, and its "Loop" while it is over a target.
+                            for suffix in ("Once", "Loop") if kind == "sounds" else ("",):
+                                if key.strip():
+                                    named.setdefault(key.strip() + suffix, where)
                 self.assertGreater(len(named), 10)
                 self.assertEqual({key: where for key, where in named.items() if key not in keys}, {})
 
