@@ -1,5 +1,8 @@
 #include "engine/physics/fixtures.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/function_ref.h"
 
 namespace quillabo {
