@@ -22,6 +22,7 @@ bool Eventually(FunctionRef<bool()> condition) {
 Process::Process(std::vector<std::string> command) {
     command.insert(command.begin(), "env");
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -40,7 +40,6 @@ public:
     bool empty() const { return m_keys.empty(); }
     /// How many numbers its keys have.
     int width() const { return m_width; }
-    float endTime() const { return empty() ? 0 : m_keys.back().time; }
     std::span<const Key> keys() const { return m_keys; }
 
 private:

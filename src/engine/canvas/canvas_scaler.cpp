@@ -9,11 +9,10 @@ QUILLABO_COMPONENT(CanvasScaler);
 
 void CanvasScaler::Describe(Description& d) {
     d.prepare = RectTransform::Ensure;
-    d.Field("referenceResolution", &CanvasScaler::referenceResolution);
 }
 
 float CanvasScaler::scaleFactor() const {
-    Vec2 fit = world().screenSize() / referenceResolution;
+    Vec2 fit = world().screenSize() / designScreen;
     return std::min(fit.x, fit.y);
 }
 

@@ -1,5 +1,5 @@
-// Decides how large a reference pixel is on the screen: as large as it can be with all of the design still visible.
-// Every canvas has one.
+// Decides how large a reference pixel is on the screen: as large as it can be with all of the design screen still
+// visible, just as the main camera fits the world to it. Every canvas has one.
 #pragma once
 
 #include "engine/render/camera.h"
@@ -9,8 +9,6 @@ namespace quillabo {
 class CanvasScaler final : public Component {
 public:
     static void Describe(Description& d);
-
-    Vec2 referenceResolution = designScreen;
 
     /// Screen pixels to the reference pixel.
     float scaleFactor() const;

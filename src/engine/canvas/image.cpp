@@ -36,7 +36,6 @@ void Image::Describe(Description& d) {
     d.Field("type", &Image::imageType);
     d.Field("fillOrigin", &Image::fillOrigin);
     d.Property("fillAmount", &Image::fillAmount, &Image::setFillAmount);
-    d.Field("preserveAspect", &Image::preserveAspect);
 }
 
 void Image::setSprite(std::shared_ptr<Sprite> sprite) {
@@ -56,14 +55,6 @@ float Image::preferredHeight() const {
     return m_sprite ? m_sprite->size().y : 0;
 }
 
-Rect Image::PictureRect() const {
-    Rect rect = rectTransform().rect();
-    if (!preserveAspect || !m_sprite) return rect;
-    Vec2 fit = rect.size() / m_sprite->size(), size = m_sprite->size() * std::min(fit.x, fit.y);
-    Vec2 corner = -rectTransform().pivot() * size;
-    return Rect::Between(corner, corner + size);
-}
-
 void Image::Draw(Batcher& batcher, const Brush& brush) {
     if (imageType == Type::Simple)
         return m_sprite && HasBorder(*m_sprite) ? DrawSlices(batcher, brush) : DrawPart(batcher, brush, {0, 0, 1, 1});
@@ -80,13 +71,14 @@ void Image::Draw(Batcher& batcher, const Brush& brush) {
 }
 
 void Image::DrawPart(Batcher& batcher, const Brush& brush, const Rect& fractions) const {
-    Rect destination = PartOf(PictureRect(), fractions);
+    Rect destination = PartOf(rectTransform().rect(), fractions);
     if (!m_sprite) return batcher.DrawQuad({destination}, object().localToWorld(), brush);
     batcher.DrawSprite(*m_sprite, PartOf(m_sprite->box(), fractions), destination, object().localToWorld(), brush);
 }
 
 void Image::DrawSlices(Batcher& batcher, const Brush& brush) const {
-    auto from = SliceLines(m_sprite->box(), m_sprite->border()), to = SliceLines(PictureRect(), m_sprite->border());
+    auto from = SliceLines(m_sprite->box(), m_sprite->border()),
+         to = SliceLines(rectTransform().rect(), m_sprite->border());
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             Rect part = Slice(from, column, row), destination = Slice(to, column, row);
@@ -98,7 +90,8 @@ void Image::DrawSlices(Batcher& batcher, const Brush& brush) const {
 
 // A fan around the middle of the picture's inked part, since beyond that the atlas holds its neighbours.
 void Image::DrawSector(Batcher& batcher, Brush brush) {
-    Quad quad = m_sprite ? m_sprite->Map(m_sprite->box(), PictureRect()).value_or(Quad()) : Quad{PictureRect()};
+    Rect rect = rectTransform().rect();
+    Quad quad = m_sprite ? m_sprite->Map(m_sprite->box(), rect).value_or(Quad()) : Quad{rect};
     m_sector.Clear();
     auto addVertex = [&](Vec2 fractions) {
         m_sector.vertices.emplace_back(quad.rect.min() + fractions * quad.rect.size(), 0);

@@ -19,8 +19,6 @@ public:
 
     Type imageType = Type::Simple;
     FillOrigin fillOrigin = FillOrigin::Left;
-    /// Fits the picture into the rectangle instead of stretching it.
-    bool preserveAspect = false;
 
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
     void setSprite(std::shared_ptr<Sprite> sprite);
@@ -37,7 +35,6 @@ private:
     void DrawPart(Batcher& batcher, const Brush& brush, const Rect& fractions) const;
     void DrawSlices(Batcher& batcher, const Brush& brush) const;
     void DrawSector(Batcher& batcher, Brush brush);
-    Rect PictureRect() const;
 
     std::shared_ptr<Sprite> m_sprite;
     float m_fillAmount = 1;

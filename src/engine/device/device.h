@@ -16,9 +16,11 @@ class Device {
 public:
     explicit Device(World& world) : world(world) {}
 
+    /// The desktop passes for a phone, so that the game reaches the desktop's plug-in as it would a phone's.
     Platform platform = Platform::Android;
     Reachability reachability = Reachability::LocalArea;
-    /// How often to draw. The simulation keeps to 60 steps a second whatever this is.
+    /// How often the game asks to be drawn. The desktop draws at most once a step whatever this says, and the
+    /// simulation keeps to 60 steps a second.
     int targetFrameRate = 60;
     /// The host leaves its loop once this is set.
     bool quitRequested = false;

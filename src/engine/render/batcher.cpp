@@ -15,6 +15,8 @@ constexpr Blend over{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
 constexpr Blend replace{BlendFactor::One, BlendFactor::Zero};
 constexpr Rect wholeTexture{0, 0, 1, 1};
 const Vec2 quadCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+// Not blending is worth a draw call of its own only for a picture that covers at least this much of the view.
+constexpr float opaqueViewShare = 0.25f;
 
 /// The smallest rectangle around some points.
 struct Extents {
@@ -126,10 +128,9 @@ void Batcher::AddQuad(Quad quad, const Mat4& localToWorld, const Brush& brush, c
         ink.texture = sprite->texture().get();
         m_loads.JoinIfBusy(sprite->texture());
         if (m_loads.IsMissing(ink.texture)) return;
-        // Not blending is worth a draw call of its own only for a picture that covers much of the view.
         const Vec2 share = (extents.high - extents.low) / (m_clips.front().high - m_clips.front().low);
-        if (share.x * share.y > 0.25f && color.a == 255 && ink.blend == over && ink.shader == m_spriteShader.get() &&
-            m_clips.back().mask == 0) {
+        if (share.x * share.y > opaqueViewShare && color.a == 255 && ink.blend == over &&
+            ink.shader == m_spriteShader.get() && m_clips.back().mask == 0) {
             ink.texture->Upload(m_graphics);
             opaque = ink.texture->IsOpaque(PixelRect::From(sprite->region()));
         }

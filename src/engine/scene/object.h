@@ -36,7 +36,6 @@ public:
     void SetActive(bool active);
     /// Lets a top-level object outlive its scene.
     void KeepAcrossScenes() { m_persistent = true; }
-    bool persistent() const { return m_persistent; }
     /// Takes effect at the end of the frame in which `delay` has passed.
     void Destroy(float delay = 0);
     /// A copy of it and all below it, with the same local pose. References inside the copy point into the copy.

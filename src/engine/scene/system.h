@@ -10,9 +10,9 @@ enum class Phase {
     Physics,     // 50 times a second of game time, after the components' FixedUpdate; then components Update
     Timers,      //
     Tweens,      //
-    Routines,    //
+    Routines,    // then what has appeared since Start
     Animation,   // animators, skeletons, particles; then components LateUpdate
-    Late,        // layout, sound
+    Late,        // canvas layout
     Draw,        // left out of frames that are not drawn, so it must not change the game's state
     EndOfFrame,  // then whatever was destroyed goes
 };

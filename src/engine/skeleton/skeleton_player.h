@@ -31,7 +31,7 @@ public:
     /// What track 0 plays from the start.
     std::string animationName;
     bool loop = true;
-    /// Slows or stops the tracks. Mixes and springs go on, so a scrubbed slime still wobbles.
+    /// Slows or stops the tracks. Mixes and springs go on, so a scrubbed skeleton still wobbles.
     float timeScale = 1;
     /// An entry has come to its end; a looping one does so each time round.
     Event<TrackEntry> onComplete;

@@ -6,6 +6,9 @@
 namespace quillabo::tween {
 namespace {
 
+// Below 1, so that later swings of a wobble are slower, as in anything that settles.
+constexpr float wobbleSettling = 0.7f;
+
 /// One of the three vectors of a transform, in world or in local terms.
 struct Property {
     Vec3 (Object::*get)() const;
@@ -88,8 +91,7 @@ public:
     }
 
     void Apply(float t) override {
-        // Later swings are slower, as in anything that settles.
-        float along = std::pow(Clamp01(t), 0.7f) * static_cast<float>(stops.size() - 1);
+        float along = std::pow(Clamp01(t), wobbleSettling) * static_cast<float>(stops.size() - 1);
         size_t leg = std::min(static_cast<size_t>(along), stops.size() - 2);
         Show(Lerp(stops[leg], stops[leg + 1], Evaluate(Ease::InOutSine, along - static_cast<float>(leg))));
     }

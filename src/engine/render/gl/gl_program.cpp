@@ -11,6 +11,17 @@ constexpr GLint mainUnit = 0;
 constexpr GLint maskUnit = 1;
 constexpr GLint firstFreeUnit = 2;
 
+// Stages and programs report failure alike, each through its own pair of calls.
+void ThrowUnless(GLuint id, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+                 void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const Shader& shader) {
+    GLint succeeded = GL_FALSE;
+    getStatus(id, status, &succeeded);
+    if (succeeded) return;
+    char log[1024]{};
+    getLog(id, sizeof log, nullptr, log);
+    throw Error("{}: {}", shader.file(), log);
+}
+
 void Attach(GLuint program, GLenum kind, const std::string& source, bool masked, const Shader& shader) {
     const char* parts[] = {"#version 300 es\n", masked ? "#define MASKED\n" : "", source.c_str()};
     const GLuint stage = glCreateShader(kind);
@@ -19,13 +30,7 @@ void Attach(GLuint program, GLenum kind, const std::string& source, bool masked,
     glAttachShader(program, stage);
     glDeleteShader(stage);  // Takes effect when the program goes.
 
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[1024]{};
-        glGetShaderInfoLog(stage, sizeof log, nullptr, log);
-        throw Error("{}: {}", shader.file(), log);
-    }
+    ThrowUnless(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, shader);
 }
 
 void BindTexture(GLint unit, TextureId texture) {
@@ -40,13 +45,7 @@ void GlProgram::Build(const Shader& shader, bool masked) {
     Attach(program, GL_VERTEX_SHADER, shader.vertexSource(), masked, shader);
     Attach(program, GL_FRAGMENT_SHADER, shader.fragmentSource(), masked, shader);
     glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024]{};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw Error("{}: {}", shader.file(), log);
-    }
+    ThrowUnless(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, shader);
 
     m_id = program;
     glUseProgram(m_id);
