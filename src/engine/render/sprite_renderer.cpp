@@ -24,9 +24,11 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Submit(Batcher& batcher) {
-    if (!m_sprite) return;
-    if (fill >= 1) return batcher.DrawSprite(*m_sprite, PictureToWorld(), brush(m_color));
-    if (fill <= 0) return;
+    if (!m_sprite || fill <= 0) return;
+    if (fill >= 1) {
+        batcher.DrawSprite(*m_sprite, PictureToWorld(), brush(m_color));
+        return;
+    }
     // Measured on the pixels that the picture has, which for a jar's contents is far less than the jar's page.
     const Rect& shown = m_sprite->trimmed();
     const float cut = shown.height * (1 - fill);
