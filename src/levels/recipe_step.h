@@ -147,6 +147,8 @@ protected:
     ColliderList TargetsOf(std::string_view prefix, int count) const;
     static Tween Fade(Ref<Slot> slot, float alpha, float seconds);
     static Tween Fade(Ref<SpriteRenderer> sprite, float alpha, float seconds);
+    /// Lowers the contents of a tool until none is left, as they pour out of its mouth.
+    static Tween Drain(Ref<SpriteRenderer> contents, float seconds);
     static void Reveal(Ref<Slot> slot) { slot->color = Color::white; }
 
     // ---- Hints
@@ -202,7 +204,7 @@ protected:
     static void WorkSoundOnce(Ref<Object> tool);
     /// Works for as long as the tween runs.
     static Routine WorkDuring(Ref<Object> tool, Tween tween);
-    /// Works while the slot fades in and the tool's child "pour", if it has one, fades out.
+    /// Works while the slot fades in and the tool's child "pour", if it has one, drains.
     Routine Pour(Ref<Object> tool, Ref<Slot> slot, PourOptions options = {});
 
     // ---- The progress bar. Its key is by custom the name of the tool.

@@ -135,7 +135,7 @@ Routine RecipeStep::WorkDuring(Ref<Object> tool, Tween tween) {
 
 Routine RecipeStep::Pour(Ref<Object> tool, Ref<Slot> slot, PourOptions options) {
     const float seconds = options.seconds.value_or(pourTime());
-    if (Ref<Object> contents = tool->TryFind("pour")) Fade(contents->Require<SpriteRenderer>(), 0, seconds);
+    if (Ref<Object> contents = tool->TryFind("pour")) Drain(contents->Require<SpriteRenderer>(), seconds);
     if (options.grow) Grow(slot->currentDisplay(), seconds);
     co_await WorkDuring(tool, Fade(slot, 1, seconds));
 }

@@ -107,4 +107,9 @@ Tween RecipeStep::Fade(Ref<SpriteRenderer> sprite, float alpha, float seconds) {
     return tween::Fade(sprite, alpha, seconds);
 }
 
+Tween RecipeStep::Drain(Ref<SpriteRenderer> contents, float seconds) {
+    return tween::To(
+        contents, [=] { return contents->fill; }, [=](float fill) { contents->fill = fill; }, 0.0f, seconds);
+}
+
 }  // namespace quillabo

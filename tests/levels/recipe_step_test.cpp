@@ -204,10 +204,16 @@ TEST_F(RecipeStepTest, APourEmptiesTheToolAsItsSlotGrowsIn) {
     Ref<Slot> slot = step->GetSlot("patch_1");
     RoutineHandle pour = step->Run(step->Pour(jar, slot, {.grow = true}));
     EXPECT_EQ(slot->currentDisplay()->localScale().x, 0);
-    EXPECT_NEAR(StepUntil([&] { return !pour.running(); }), 120, 1);
+    Ref<SpriteRenderer> contents = jar->Find<SpriteRenderer>("pour");
+    StepSeconds(1);
+    // Part poured, part left: the contents drain away rather than fade.
+    EXPECT_GT(contents->fill, 0);
+    EXPECT_LT(contents->fill, 1);
+    EXPECT_EQ(contents->alpha(), 1);
+    EXPECT_NEAR(StepUntil([&] { return !pour.running(); }), 60, 1);
     EXPECT_EQ(slot->color.a, 1);
     EXPECT_EQ(slot->currentDisplay()->localScale().x, 1);
-    EXPECT_EQ(jar->Find<SpriteRenderer>("pour")->alpha(), 0);
+    EXPECT_EQ(contents->fill, 0);
 }
 
 }  // namespace

@@ -73,6 +73,31 @@ TEST_F(Popups, OfEveryKindPauseOnceAndResumeOnceHoweverOftenTheyAreClosed) {
         }
     }
 }
+TEST_F(Popups, DimWhatLiesBehindWithTheirOwnVioletAndNotWithGrey) {
+    const std::vector<std::pair<const char*, std::function<Ref<Object>()>>> kinds = {
+        {"rate us", [&] { return Ref<Object>(BasePopUp::Show<BasePopUp>(world, "RateUsPopUp")); }},
+        {"menu", [&] { return Ref<Object>(MenuPopup::ShowMenu(world, "map/level-1")); }},
+        {"share", [&] { return Ref<Object>(OpenShare()); }},
+        {"question",
+         [&] {
+             auto dialog = ConfirmPopUpController::CreateAlert(world);
+             dialog->Show("Back to map?", world.root(), [](bool) {});
+             return Ref<Object>(dialog);
+         }},
+    };
+    for (const auto& [kind, open] : kinds) {
+        SCOPED_TRACE(kind);
+        Ref<Object> popup = open();
+        StepSeconds(2);
+        // The green scene under the sheet: a grey or black sheet would leave red and blue at nothing.
+        const Pixel dimmed = PixelAt({-3.7f, 5.5f});
+        EXPECT_LT(dimmed.g, 230);
+        EXPECT_GT(dimmed.r, 30);
+        EXPECT_GT(dimmed.b, dimmed.r);
+        popup->Destroy();
+        StepSeconds(1);
+    }
+}
 
 TEST_F(Popups, ItsButtonsWaitUntilTheBodyHasArrived) {
     BasePopUp::Show<RateUsPopUp>(world, "RateUsPopUp");

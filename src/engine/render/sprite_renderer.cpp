@@ -13,6 +13,7 @@ void SpriteRenderer::Describe(Description& d) {
     d.Shorthand("alpha", &SpriteRenderer::alpha, &SpriteRenderer::setAlpha);
     d.Field("flipX", &SpriteRenderer::flipX);
     d.Field("flipY", &SpriteRenderer::flipY);
+    d.Field("fill", &SpriteRenderer::fill);
 }
 
 Rect SpriteRenderer::bounds() const {
@@ -23,7 +24,18 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Submit(Batcher& batcher) {
-    if (m_sprite) batcher.DrawSprite(*m_sprite, PictureToWorld(), brush(m_color));
+    if (!m_sprite || fill <= 0) return;
+    if (fill >= 1) {
+        batcher.DrawSprite(*m_sprite, PictureToWorld(), brush(m_color));
+        return;
+    }
+    // Measured on the pixels that the picture has, which for a jar's contents is far less than the jar's page.
+    const Rect& shown = m_sprite->trimmed();
+    const float cut = shown.height * (1 - fill);
+    const Rect part{shown.x, shown.y + cut, shown.width, shown.height - cut};
+    const Rect units{part.x / pixelsPerUnit, part.y / pixelsPerUnit, part.width / pixelsPerUnit,
+                     part.height / pixelsPerUnit};
+    batcher.DrawSprite(*m_sprite, part, units, PictureToWorld(), brush(m_color));
 }
 
 Mat4 SpriteRenderer::PictureToWorld() const {

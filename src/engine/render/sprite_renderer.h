@@ -12,6 +12,8 @@ public:
 
     /// Mirror the picture about its pivot, and nothing else on or below the object.
     bool flipX = false, flipY = false;
+    /// How much of the picture shows, kept from its top down (0 to 1): the contents of a jar draining out of its mouth.
+    float fill = 1;
 
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
     void setSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }

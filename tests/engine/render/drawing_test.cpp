@@ -55,6 +55,19 @@ TEST_F(Drawing, ASpriteIsUprightAndFollowsItsObject) {
     EXPECT_THAT(PixelAt({-0.9f, -2.1f}), IsColor("#0000ff"));
 }
 
+TEST_F(Drawing, ASpriteFilledInPartKeepsItsTopAndLosesItsBottom) {
+    // Turned half round, as a jar is to pour, the part that stays is still the top of the picture.
+    Show(R"(<Object at="-2 0"><Sprite image="quarters.png" fill="0.6"/></Object>
+            <Object at="2 0" angle="180"><Sprite image="quarters.png" fill="0.3"/></Object>
+            <Object at="0 3"><Sprite image="quarters.png" fill="0"/></Object>)");
+    EXPECT_THAT(PixelAt({-2.25f, 0.45f}), IsColor("#ff0000"));
+    EXPECT_THAT(PixelAt({-2.25f, -0.05f}), IsColor("#0000ff"));
+    EXPECT_THAT(PixelAt({-2.25f, -0.15f}), IsColor("#404040"));
+    EXPECT_THAT(PixelAt({1.75f, -0.45f}), IsColor("#00ff00"));
+    EXPECT_THAT(PixelAt({1.75f, -0.15f}), IsColor("#404040"));
+    EXPECT_THAT(PixelAt({-0.25f, 3.25f}), IsColor("#404040"));
+}
+
 TEST_F(Drawing, OrderIsLayerThenOrderThenDepthThenHierarchy) {
     Show(
         R"(<Object name="a" at="0 0 5"><Sprite image="square.png" color="#ff0000" sortingLayer="UI" sortingOrder="-9"/></Object>
