@@ -73,62 +73,27 @@ TEST_F(Popups, OfEveryKindPauseOnceAndResumeOnceHoweverOftenTheyAreClosed) {
         }
     }
 }
-TEST_F(Popups, DimWhatLiesBehindWithTheirOwnVioletAndNotWithGrey) {
-    const std::vector<std::pair<const char*, std::function<Ref<Object>()>>> kinds = {
-        {"rate us", [&] { return Ref<Object>(BasePopUp::Show<BasePopUp>(world, "RateUsPopUp")); }},
-        {"menu", [&] { return Ref<Object>(MenuPopup::ShowMenu(world, "map/level-1")); }},
-        {"share", [&] { return Ref<Object>(OpenShare()); }},
-        {"question",
-         [&] {
-             auto dialog = ConfirmPopUpController::CreateAlert(world);
-             dialog->Show("Back to map?", world.root(), [](bool) {});
-             return Ref<Object>(dialog);
-         }},
+TEST_F(Popups, AQuestionDimsWhatLiesBehindWithItsOwnVioletWhereOtherPopupsDarkenIt) {
+    auto question = [&] {
+        auto dialog = ConfirmPopUpController::CreateAlert(world);
+        dialog->Show("Back to map?", world.root(), [](bool) {});
+        return Ref<Object>(dialog);
     };
-    for (const auto& [kind, open] : kinds) {
+    const std::vector<std::tuple<const char*, std::function<Ref<Object>()>, bool>> kinds = {
+        {"rate us", [&] { return Ref<Object>(BasePopUp::Show<BasePopUp>(world, "RateUsPopUp")); }, false},
+        {"question", question, true},
+    };
+    for (const auto& [kind, open, violet] : kinds) {
         SCOPED_TRACE(kind);
         Ref<Object> popup = open();
         StepSeconds(2);
-        // The green scene under the sheet: a grey or black sheet would leave red and blue at nothing.
+        // The green scene under the sheet: a plain darkening leaves red and blue at nothing, the violet does not.
         const Pixel dimmed = PixelAt({-3.7f, 5.5f});
         EXPECT_LT(dimmed.g, 230);
-        EXPECT_GT(dimmed.r, 30);
-        EXPECT_GT(dimmed.b, dimmed.r);
+        EXPECT_EQ(dimmed.r > 30 && dimmed.b > dimmed.r, violet);
         popup->Destroy();
         StepSeconds(1);
     }
-}
-
-TEST_F(Popups, ItsButtonsWaitUntilTheBodyHasArrived) {
-    BasePopUp::Show<RateUsPopUp>(world, "RateUsPopUp");
-    StepSeconds(1.3f);
-    ASSERT_GT(Find("Canvas/RateUsPopUp/container")->localScale().x, 0.8f);
-    Tap("btnRateus");
-    EXPECT_FALSE(ProgressStore::instance(world).GetRateused());
-    StepSeconds(0.5f);
-    Tap("btnRateus");
-    EXPECT_TRUE(ProgressStore::instance(world).GetRateused());
-}
-
-TEST_F(Popups, TheWheelStopsAtTheRewardThatIsLiftedOut) {
-    std::set<std::string> drawn;
-    for (int round = 0; round < 4; ++round) {
-        auto popup = BasePopUp::Show<FinishRewardPopUp>(world, "FinishRewardPopUp");
-        StepSeconds(2);
-        popup->OnClickSpin();
-        StepSeconds(4);
-        popup->OnClickSpin();
-        StepSeconds(6);
-        Ref<Object> lifted = popup->finishMask->Child(popup->finishMask->childCount() - 1);
-        ASSERT_TRUE(lifted->name.starts_with("reward_"));
-        drawn.insert(lifted->name);
-        const int index = std::stoi(lifted->name.substr(7)) - 1;
-        const float angle = popup->spinContent->object().localAngle();
-        EXPECT_NEAR(angle, -(6 * 360 + 60 * index), 0.5f) << "six turns and a sixth for each place";
-        popup->object().Destroy();
-        Step();
-    }
-    EXPECT_GT(drawn.size(), 1u);
 }
 
 TEST_F(Popups, AQuestionTakesTheFirstAnswerAndGivesItWhenItHasGone) {

@@ -49,7 +49,7 @@ void BasePopUp::Start() {
     Messenger::DispatchEvent(world(), Director::EVENT_PAUSE);
     m_ContainerPos = container->position();
     AllowPresses(false);
-    mask->setAlpha(0);
+    mask->setColor(Color(0, 0, 0, 0));
     switch (animType) {
         case AnimType::TopToCenter: container->setAnchoredY(aboveScreen); break;
         case AnimType::Scale: container->object().setLocalScale(Vec3(0)); break;

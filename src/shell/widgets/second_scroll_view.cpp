@@ -33,7 +33,7 @@ void SecondScrollView::Show(float delay) {
     Ref<Image> mask = maskImage();
     if (!mask) return;
     tween::Kill(mask);
-    mask->setAlpha(0);
+    mask->setColor({0, 0, 0, 0});
     mask->SetActive(true);
     tween::Fade(mask, dimmedAlpha, dimTime).SetDelay(delay);
 }
