@@ -147,7 +147,7 @@ protected:
     ColliderList TargetsOf(std::string_view prefix, int count) const;
     static Tween Fade(Ref<Slot> slot, float alpha, float seconds);
     static Tween Fade(Ref<SpriteRenderer> sprite, float alpha, float seconds);
-    /// Lowers the contents of a tool until none is left, as they pour out of its mouth.
+    /// Fades the contents of a tool out as they pour from its mouth, lowering their level as they go.
     static Tween Drain(Ref<SpriteRenderer> contents, float seconds);
     static void Reveal(Ref<Slot> slot) { slot->color = Color::white; }
 

@@ -108,8 +108,8 @@ Tween RecipeStep::Fade(Ref<SpriteRenderer> sprite, float alpha, float seconds) {
 }
 
 Tween RecipeStep::Drain(Ref<SpriteRenderer> contents, float seconds) {
-    return tween::To(
-        contents, [=] { return contents->fill; }, [=](float fill) { contents->fill = fill; }, 0.0f, seconds);
+    tween::To(contents, [=] { return contents->fill; }, [=](float fill) { contents->fill = fill; }, 0.0f, seconds);
+    return Fade(contents, 0, seconds);
 }
 
 }  // namespace quillabo

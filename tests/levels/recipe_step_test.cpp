@@ -206,14 +206,16 @@ TEST_F(RecipeStepTest, APourEmptiesTheToolAsItsSlotGrowsIn) {
     EXPECT_EQ(slot->currentDisplay()->localScale().x, 0);
     Ref<SpriteRenderer> contents = jar->Find<SpriteRenderer>("pour");
     StepSeconds(1);
-    // Part poured, part left: the contents drain away rather than fade.
+    // Part poured, part left: the contents fade as their level sinks.
     EXPECT_GT(contents->fill, 0);
     EXPECT_LT(contents->fill, 1);
-    EXPECT_EQ(contents->alpha(), 1);
+    EXPECT_GT(contents->alpha(), 0);
+    EXPECT_LT(contents->alpha(), 1);
     EXPECT_NEAR(StepUntil([&] { return !pour.running(); }), 60, 1);
     EXPECT_EQ(slot->color.a, 1);
     EXPECT_EQ(slot->currentDisplay()->localScale().x, 1);
     EXPECT_EQ(contents->fill, 0);
+    EXPECT_EQ(contents->alpha(), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Routine MakeSlimeStep1::TipEgg(Ref<Object> egg) {
     blob->setLocalScale(Vec3(0));
     tween::Scale(blob, 0.8f, pourTime());
     Fade(slot, 1, pourTime());
-    co_await Fade(egg->Find<SpriteRenderer>("pour"), 0, pourTime());
+    co_await Drain(egg->Find<SpriteRenderer>("pour"), pourTime());
     if (stream) stream->Stop();
 
     Upright(egg, 0.5f).OnComplete([egg] { SlideOut(egg); });

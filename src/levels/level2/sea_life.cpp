@@ -108,7 +108,7 @@ Routine MakeSlimeStep1::AddFishTail() {
     LoopOn("pourFishtailGlitter");
     Grow(slot->currentDisplay(), pourTime());
     Fade(slot, 1, pourTime());
-    co_await Fade(fishtail->Find<SpriteRenderer>("pour"), 0, pourTime());
+    co_await Drain(fishtail->Find<SpriteRenderer>("pour"), pourTime());
     LoopOff("pourFishtailGlitter");
     if (glitter) glitter->Stop();
 
