@@ -74,7 +74,7 @@ Routine MakeSlimeStep1::PourIntoBottle(Ref<SpriteDrag> tool, WorkPose pose, Ref<
     const WorkPose arrival{.at = tool->object().localPosition()};
     co_await Pose(tool, pose);
 
-    if (contents) Fade(contents, 0, seconds);
+    if (contents) Drain(contents, seconds);
     co_await WorkDuring(tool, Fade(layer, 1, seconds));
     co_await Punch(toolBottle);
 
