@@ -29,6 +29,8 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return min() + size() / 2.0f; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    /// The same rectangle in larger units: pixels / pixelsPerUnit.
+    Rect operator/(float unit) const { return {x / unit, y / unit, width / unit, height / unit}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -96,10 +96,7 @@ void Batcher::Clear(Color color) {
 }
 
 void Batcher::DrawSprite(const Sprite& sprite, const Mat4& localToWorld, const Brush& brush) {
-    const Rect& pixels = sprite.trimmed();
-    const Rect units{pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, pixels.width / pixelsPerUnit,
-                     pixels.height / pixelsPerUnit};
-    AddQuad({units, sprite.uv()}, localToWorld, brush, &sprite);
+    AddQuad({sprite.trimmed() / pixelsPerUnit, sprite.uv()}, localToWorld, brush, &sprite);
 }
 
 void Batcher::DrawSprite(const Sprite& sprite, const Rect& part, const Rect& destination, const Mat4& localToWorld,

@@ -33,9 +33,7 @@ void SpriteRenderer::Submit(Batcher& batcher) {
     const Rect& shown = m_sprite->trimmed();
     const float cut = shown.height * (1 - fill);
     const Rect part{shown.x, shown.y + cut, shown.width, shown.height - cut};
-    const Rect units{part.x / pixelsPerUnit, part.y / pixelsPerUnit, part.width / pixelsPerUnit,
-                     part.height / pixelsPerUnit};
-    batcher.DrawSprite(*m_sprite, part, units, PictureToWorld(), brush(m_color));
+    batcher.DrawSprite(*m_sprite, part, part / pixelsPerUnit, PictureToWorld(), brush(m_color));
 }
 
 Mat4 SpriteRenderer::PictureToWorld() const {
