@@ -125,6 +125,21 @@ TEST_P(FrontPages, TheMapTurnsByArrowsFlicksAndLongDrags) {
     EXPECT_FALSE(Loading::current(world())) << "a swipe over a button is no tap";
 }
 
+TEST_P(FrontPages, TheTestPlayerTurnsTheMapTowardsTheLevelThatItWants) {
+    struct Case {
+        std::string goal;
+        int turns, turnsBack;
+    };
+    for (const Case& c : {Case{"Level1", 2, 2}, {"Level2", 2, 1}, {"Level3", 0, 0}}) {
+        OpenMap();
+        for (int i = 0; i < c.turns; ++i) Tap("btnNext", 1);
+        player.emplace(*session, pilot::PlayerOptions{.goal = c.goal});
+        EXPECT_TRUE(PlayUntil(LogKind::Scene, c.goal)) << c.goal << " after " << c.turns << " pages on";
+        EXPECT_EQ(std::ranges::count(Traced({LogKind::Press}), "btnPrev"), c.turnsBack) << c.goal;
+        player.reset();
+    }
+}
+
 TEST_P(FrontPages, EachButtonPicksItsSlimeAndTheStoryNone) {
     constexpr int untouched = 7;
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "interaction/touch/input_util.h"
+#include "pilot/finger.h"
 #include "pilot/sight.h"
 
 namespace quillabo::pilot {
@@ -26,8 +27,12 @@ Ref<Object> Errand::WantedButton(World& world) const {
     tagged("Dismiss");
     tagged("Onward");
     if (world.Get<Scenes>().activeName() == "MapPage") {
-        wanted.push_back(world.Find(scene));
-        tagged("NextPage");
+        // The map's pages lie side by side; one whose button is off screen is turned to, on whichever side it is.
+        Ref<Object> destination = world.Find(scene);
+        wanted.push_back(destination);
+        float x = destination ? ToScreen(world, destination->position()).x : 0;
+        if (x < 0) tagged("PrevPage");
+        if (x > world.screenSize().x) tagged("NextPage");
     }
     if (auto choices = world.FindWithTag("Choices"); choices && choices->childCount() > 0)
         wanted.push_back(scene == "Level4" ? choices->Child((operation - 1) % choices->childCount())
