@@ -1,6 +1,8 @@
 #include "engine/device/preferences.h"
 
+#include <charconv>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/assets/content.h"
@@ -21,9 +23,30 @@ bool WriteThrough(const fs::path& file, std::string_view bytes) {
     return close(descriptor) == 0 && written;
 }
 
+// Named after the process, so that two running games cannot write into each other's draft.
+fs::path DraftOf(const fs::path& file, pid_t process) {
+    return fmt::format("{}.{}", file.string(), process);
+}
+
+/// A save killed before its rename leaves its draft behind, and nobody else would ever take it away. The drafts of
+/// running games are theirs; one with this process's own number is a dead one's whose number came round again.
+void RemoveDeadDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::string_view number = std::string_view(name).substr(prefix.size());
+        pid_t process = 0;
+        auto [rest, problem] = std::from_chars(number.data(), number.data() + number.size(), process);
+        if (problem != std::errc() || rest != number.data() + number.size() || process <= 0) continue;
+        std::error_code ignored;
+        if (process == getpid() || (kill(process, 0) != 0 && errno == ESRCH)) fs::remove(entry->path(), ignored);
+    }
+}
+
 bool Replace(const fs::path& file, std::string_view bytes) {
-    // Named after the process, so that two running games cannot write into each other's draft.
-    fs::path draft = fmt::format("{}.{}", file.string(), getpid());
+    fs::path draft = DraftOf(file, getpid());
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
@@ -36,6 +59,7 @@ bool Replace(const fs::path& file, std::string_view bytes) {
 Preferences::Preferences(World& world) : log(world.log()) {
     if (world.options().dataFolder.empty()) return;
     file = world.options().dataFolder / "preferences.txt";
+    RemoveDeadDrafts(file);
     std::error_code ignored;
     if (!fs::exists(file, ignored)) return;
     try {

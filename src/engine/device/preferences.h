@@ -12,7 +12,8 @@ class World;
 
 class Preferences {
 public:
-    /// Reads the file in the world's data folder. A damaged one is kept aside, and the defaults apply.
+    /// Reads the file in the world's data folder. A damaged one is kept aside, and the defaults apply. The drafts
+    /// of saves that were killed half way are removed.
     explicit Preferences(World& world);
     ~Preferences() { Save(); }
 

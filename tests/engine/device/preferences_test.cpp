@@ -13,6 +13,15 @@ namespace {
 
 class PreferencesTest : public WorldTest {
 protected:
+    /// The names in the data folder besides the file itself.
+    std::vector<std::string> Others() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+            if (entry.path() != file) names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+
     const std::filesystem::path file = dataFolder.path() / "preferences.txt";
 };
 
@@ -76,10 +85,34 @@ TEST_F(PreferencesTest, AKillInMidSaveLeavesAWholeFile) {
 
         Preferences survivor(world);
         ASSERT_THAT(TakeProblems(), IsEmpty());
+        ASSERT_THAT(Others(), IsEmpty()) << "a killed save's draft outlives the next start";
         ASSERT_GT(survivor.GetInt("first"), saved);
         saved = survivor.GetInt("first");
         ASSERT_EQ(survivor.GetInt("last"), saved);
     }
+}
+
+TEST_F(PreferencesTest, OnlyTheDraftsOfGamesThatAreStillRunningOutliveAStart) {
+    auto runningFor = [](int seconds) {
+        pid_t child = fork();
+        if (child == 0) {
+            sleep(seconds);
+            _exit(0);
+        }
+        return child;
+    };
+    pid_t running = runningFor(60), gone = runningFor(0);
+    waitpid(gone, nullptr, 0);
+    auto draft = [&](auto suffix) { return fmt::format("preferences.txt.{}", suffix); };
+    for (const std::string& name : {draft(running), draft(gone), draft(getpid()), draft("damaged"), draft("12x")})
+        std::ofstream(dataFolder.path() / name) << "first=1\nend\n";
+    std::ofstream(file) << "first=2\nend\n";
+
+    Preferences preferences(world);
+    EXPECT_EQ(preferences.GetInt("first"), 2);
+    EXPECT_THAT(Others(), ::testing::UnorderedElementsAre(draft(running), draft("damaged"), draft("12x")));
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
 }
 
 }  // namespace
