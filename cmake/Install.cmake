@@ -1,6 +1,7 @@
 # `cmake --install build/release`, and `cpack` in that folder for a Debian package.
 install(TARGETS quillabo)
-install(DIRECTORY ${QUILLABO_SHARE}/atlases ${QUILLABO_SHARE}/streaming DESTINATION share/quillabo OPTIONAL)
+install(DIRECTORY ${QUILLABO_SHARE}/atlases ${QUILLABO_SHARE}/streaming ${QUILLABO_SHARE}/subsets
+        DESTINATION share/quillabo OPTIONAL)
 install(DIRECTORY content DESTINATION share/quillabo REGEX "/content/art$|/content/sound/.*\\.(txt|abc)$" EXCLUDE)
 install(FILES README.md NOTICE.md DESTINATION share/doc/quillabo)
 install(FILES packaging/quillabo.desktop DESTINATION share/applications)

@@ -9,6 +9,7 @@ cpack --config "$1/CPackConfig.cmake" -B . -D CPACK_DEBIAN_COMPRESSION_TYPE=zstd
 dpkg-deb --extract quillabo_*.deb root
 test -s root/usr/share/applications/quillabo.desktop
 test -s root/usr/share/icons/hicolor/256x256/apps/quillabo.png
+test -s root/usr/share/quillabo/subsets/fallback.ttf
 
 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 120 root/usr/bin/quillabo --data data --debug 2>log &
 game=$!

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "bridge/ads/ads_manager.h"
+#include "bridge/ads/game_helper.h"
 #include "bridge/plugin/plugin_manager.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_listener.h"
@@ -75,6 +76,23 @@ TEST_F(DesktopPluginTest, AnAlertWaitsForItsButtonAndAToastGoesByItself) {
     EXPECT_TRUE(world.Find("Alert"));
     Dismiss();
     EXPECT_FALSE(world.Find("Alert"));
+}
+
+TEST_F(DesktopPluginTest, ADebugToastShowsTheCharactersThatQuicksandLacks) {
+    Start({.debug = true});
+    auto shown = [&](const std::function<void()>& show) {
+        show();
+        Step(30);
+        return Screen();
+    };
+    // A character that no font has, once for each of the toast's: a row of boxes.
+    std::string unknown;
+    for (int i = 0; i < 8; ++i) unknown += "\U000F0000";
+    const Bitmap boxes = shown([&] { hub().internalSDk().makeToast(unknown); });
+    const Bitmap request = shown([&] { GameHelper::ShowFullScreenAds(world, /*withLoading=*/false); });
+    SaveShot("toast");
+    EXPECT_FALSE(request == boxes);
+    EXPECT_THAT(Logged(LogKind::Native), Contains(HasSubstr("请求展示全屏广告")));
 }
 
 TEST_F(DesktopPluginTest, SharesAndWebAddressesGoOutAsArgumentListsAndFailureIsFailure) {

@@ -33,7 +33,7 @@ Content::Content(World& world) : share(world.options().shareFolder) {
 
 fs::path Content::Locate(std::string_view path) const {
     if (!StaysInside(path)) throw Error("{} is not one of the game's files", path);
-    bool built = path.starts_with("atlases") || path.starts_with("streaming");
+    bool built = path.starts_with("atlases") || path.starts_with("streaming") || path.starts_with("subsets");
     return built ? share / path : share / "content" / path;
 }
 

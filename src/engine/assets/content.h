@@ -20,7 +20,7 @@ std::string ReadFile(const std::filesystem::path& file);
 /// The share folder that belongs to the running program: ../share/quillabo from the executable.
 std::filesystem::path InstalledShareFolder();
 
-/// Paths are relative to content/, but those under atlases/ and streaming/ lead to what the build has made.
+/// Paths are relative to content/, but those under atlases/, streaming/ and subsets/ lead to what the build has made.
 /// The const methods may be called from any thread.
 class Content {
 public:

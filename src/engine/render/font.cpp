@@ -37,46 +37,63 @@ Bitmap ToBitmap(const FT_Bitmap& coverage) {
     return ink;
 }
 
+/// By the face's own em, so that the faces of a font agree in size.
+float Scale(FT_Face face, long fontUnits, float size) {
+    return static_cast<float>(fontUnits) * size / face->units_per_EM;
+}
+
 }  // namespace
 
-struct Font::Face {
+struct Font::Faces {
     FT_Library library = nullptr;
-    FT_Face face = nullptr;
+    std::vector<FT_Face> faces;
 
-    ~Face() { FT_Done_FreeType(library); }
+    ~Faces() { FT_Done_FreeType(library); }
 
-    float Scale(long fontUnits, float size) const { return static_cast<float>(fontUnits) * size / face->units_per_EM; }
+    /// The face that measures the lines.
+    FT_Face first() const { return faces.front(); }
+
+    /// The face that draws a character, and the index of its glyph there.
+    std::pair<FT_Face, FT_UInt> Find(char32_t character) const {
+        for (FT_Face face : faces)
+            if (FT_UInt index = FT_Get_Char_Index(face, character); index != 0) return {face, index};
+        return {first(), 0};
+    }
 };
 
-Font::Font(const std::filesystem::path& file) : m_face(std::make_unique<Face>()) {
-    if (FT_Init_FreeType(&m_face->library) != 0 || FT_New_Face(m_face->library, file.c_str(), 0, &m_face->face) != 0 ||
-        !FT_IS_SCALABLE(m_face->face)) {
-        throw Error("{}: cannot read the font", file.string());
+Font::Font(const std::vector<std::filesystem::path>& files) : m_faces(std::make_unique<Faces>()) {
+    if (files.empty() || FT_Init_FreeType(&m_faces->library) != 0) throw Error("cannot make a font");
+    for (const auto& file : files) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(m_faces->library, file.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face))
+            throw Error("{}: cannot read the font", file.string());
+        m_faces->faces.push_back(face);
     }
 }
 
 Font::~Font() = default;
 
 float Font::Ascent(float size) const {
-    return m_face->Scale(m_face->face->ascender, size);
+    return Scale(m_faces->first(), m_faces->first()->ascender, size);
 }
 
 float Font::Descent(float size) const {
-    return -m_face->Scale(m_face->face->descender, size);
+    return -Scale(m_faces->first(), m_faces->first()->descender, size);
 }
 
 float Font::LineHeight(float size) const {
-    return m_face->Scale(m_face->face->height, size);
+    return Scale(m_faces->first(), m_faces->first()->height, size);
 }
 
 float Font::Advance(char32_t character, float size) const {
+    const auto [face, index] = m_faces->Find(character);
     FT_Fixed advance = 0;
-    FT_Get_Advance(m_face->face, FT_Get_Char_Index(m_face->face, character), FT_LOAD_NO_SCALE, &advance);
-    return m_face->Scale(advance, size);
+    FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+    return Scale(face, advance, size);
 }
 
 bool Font::Has(char32_t character) const {
-    return FT_Get_Char_Index(m_face->face, character) != 0;
+    return m_faces->Find(character).second != 0;
 }
 
 Glyph Font::GetGlyph(char32_t character, float size, float outline) {
@@ -95,13 +112,14 @@ Glyph Font::GetGlyph(char32_t character, float size, float outline) {
 }
 
 Glyph Font::Rasterise(char32_t character, int size, int outline) {
+    const auto [face, index] = m_faces->Find(character);
     FT_Glyph shape = nullptr;
-    if (FT_Set_Pixel_Sizes(m_face->face, 0, static_cast<FT_UInt>(size)) != 0 ||
-        FT_Load_Char(m_face->face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(m_face->face->glyph, &shape) != 0) {
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &shape) != 0) {
         return {};
     }
-    if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(m_face->library, &stroker) == 0) {
+    if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(m_faces->library, &stroker) == 0) {
         FT_Stroker_Set(stroker, outline * fixedPointOne, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true);
         FT_Stroker_Done(stroker);

@@ -146,8 +146,10 @@ std::shared_ptr<Material> LoadMaterial(World& world, std::string_view name) {
 
 std::shared_ptr<Font> LoadFont(World& world, std::string_view name) {
     auto& content = world.Get<Content>();
-    return content.Cached<Font>(
-        name, [&] { return std::make_shared<Font>(content.Locate(fmt::format("fonts/{}.ttf", name))); });
+    return content.Cached<Font>(name, [&] {
+        return std::make_shared<Font>(
+            std::vector{content.Locate(fmt::format("fonts/{}.ttf", name)), content.Locate("subsets/fallback.ttf")});
+    });
 }
 
 }  // namespace quillabo

@@ -25,7 +25,7 @@ std::shared_ptr<Texture> LoadTexture(World& world, std::string_view name);
 std::shared_ptr<Shader> LoadShader(World& world, std::string_view name);
 /// content/materials/NAME.xml. All who load it share it.
 std::shared_ptr<Material> LoadMaterial(World& world, std::string_view name);
-/// content/fonts/NAME.ttf
+/// content/fonts/NAME.ttf, with what it lacks of the game's texts from the build's subsets/fallback.ttf
 std::shared_ptr<Font> LoadFont(World& world, std::string_view name = "quicksand-bold");
 
 template <class T, std::shared_ptr<T> (*load)(World&, std::string_view)>

@@ -231,6 +231,65 @@ TEST_F(Drawing, GlyphsStandOnTheBaselineInsideTheirOutline) {
     EXPECT_FALSE(font->GetGlyph(' ', 200).texture);
 }
 
+TEST_F(Drawing, QuicksandDrawsAllThatItHasAndTheFallbackOnlyWhatItLacks) {
+    Show("");
+    const auto font = LoadFont(world);
+    Font quicksand({world.Get<Content>().Locate("fonts/quicksand-bold.ttf")});
+    constexpr float size = 24, lineGap = 0.32f, left = -3.6f, top = 5.2f;
+    Font* drawn = nullptr;
+    std::u32string text;
+    Script([&](Batcher& batcher) {
+        Vec2 pen(left, top);
+        for (char32_t character : text) {
+            if (character == '\n') {
+                pen = {left, pen.y - lineGap};
+                continue;
+            }
+            Glyph glyph = drawn->GetGlyph(character, size);
+            glyph.quad.rect.x += pen.x * 100;
+            glyph.quad.rect.y += pen.y * 100;
+            if (glyph.texture)
+                batcher.DrawQuad(glyph.quad, glm::scale(Mat4(1), Vec3(0.01f)), {.texture = glyph.texture.get()});
+            pen.x += drawn->Advance(character, size) / 100;
+        }
+    });
+    auto shown = [&](Font& with, std::u32string_view line) {
+        drawn = &with;
+        text = line;
+        return Screen();
+    };
+
+    // Every character of Quicksand's as far as the arrows, pixel for pixel as without the fallback.
+    std::u32string latin;
+    for (char32_t character = ' '; character < 0x2200; ++character) {
+        if (!quicksand.Has(character)) continue;
+        latin += character;
+        if (latin.size() % 33 == 32) latin += '\n';
+    }
+    ASSERT_GT(latin.size(), 500);
+    EXPECT_TRUE(shown(*font, latin) == shown(quicksand, latin));
+    for (auto measure : {&Font::Ascent, &Font::Descent, &Font::LineHeight})
+        EXPECT_EQ(((*font).*measure)(size), (quicksand.*measure)(size));
+
+    // Quicksand alone draws each of these as its box; with the fallback, only the character that neither font has is.
+    const Bitmap box = shown(quicksand, U"\U000F0000");
+    EXPECT_FALSE(box == shown(quicksand, U" "));  // A box can be seen.
+    EXPECT_TRUE(shown(*font, U"\U000F0000") == box);
+    for (char32_t character : std::u32string_view(U"请求展示全屏广告！")) {
+        EXPECT_TRUE(shown(quicksand, {&character, 1}) == box);
+        EXPECT_FALSE(shown(*font, {&character, 1}) == box) << static_cast<uint32_t>(character);
+    }
+
+    // An ideograph stands on the baseline as a capital does, a little taller, and its advance holds it.
+    const Rect capital = font->GetGlyph('H', 100).quad.rect, ideograph = font->GetGlyph(U'请', 100).quad.rect;
+    EXPECT_NEAR(ideograph.y, capital.y, 12);
+    EXPECT_GT(ideograph.max().y, capital.max().y);
+    EXPECT_LT(ideograph.max().y, font->Ascent(100));
+    EXPECT_GT(ideograph.x, 0);
+    EXPECT_LT(ideograph.max().x, font->Advance(U'请', 100));
+    EXPECT_NEAR(font->Advance(U'请', 100), 100, 5);
+}
+
 TEST_F(Drawing, TheSampleShowsItsMeshAndLine) {
     world.Get<Scenes>().LoadNow("Drawing");
     SaveShot("drawing");

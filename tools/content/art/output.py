@@ -7,9 +7,10 @@ from pathlib import Path
 class Output:
     """Touches only files whose content changes, and removes only files that an earlier build wrote."""
 
-    def __init__(self, folder: Path):
+    def __init__(self, folder: Path, record="art-record.json"):
+        """Builders that share a folder keep their records apart."""
         self._folder = folder
-        self._record_file = folder / "art-record.json"
+        self._record_file = folder / record
         try:
             record = json.loads(self._record_file.read_text())
             self._inputs, self._files = record["inputs"], record["files"]
