@@ -9,6 +9,7 @@ namespace quillabo {
 
 World::World(WorldOptions options)
     : m_options(std::move(options)), m_log(m_options.logSink), m_random(m_options.seed), m_root(new Object) {
+    m_root->name = "[World]";  // For the errors of what it guards: the systems' steps, and whatever it owns.
     Enrol(*m_root);
     m_root->RefreshActivity();
 }

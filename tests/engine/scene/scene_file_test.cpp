@@ -97,7 +97,7 @@ TEST_F(SceneFileTest, ALoadReplacesAllButWhatIsKeptAndAMissingSceneChangesNothin
 
     scenes.Load("Nowhere");
     Step();
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("scenes/Nowhere.xml")));
+    EXPECT_THAT(TakeProblems(), ElementsAre("[World]: there is no file scenes/Nowhere.xml"));
     scenes.Load("Next");
     EXPECT_TRUE(scenes.loading() && world.Find("old"));
     Step();
