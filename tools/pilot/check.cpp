@@ -39,9 +39,10 @@ void CheckScene(World& world, const std::string& name) {
     if (!included) StartGame(world, {.scene = name});
 }
 
+// Only a look at the roots of all templates, read past the content's reports: each has a check of its own.
 bool IsBuiltUpon(const Content& content, const std::string& name) {
     return std::ranges::any_of(content.List("templates", ".xml"), [&](const std::string& file) {
-        return ParseXml(content.Read(file), file).Text("template", "") == name;
+        return ParseXml(ReadFile(content.Locate(file)), file).Text("template", "") == name;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/base/text.h"
 #include "engine/scene/world.h"
 
 namespace quillabo {
@@ -10,6 +11,12 @@ namespace {
 
 bool StaysInside(const fs::path& path) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// What people write for the game, and where the letters that it draws come from: its XML and its tables.
+bool IsText(std::string_view path) {
+    constexpr std::string_view endings[] = {".xml", ".pex", ".plist", ".csv"};
+    return std::ranges::any_of(endings, [path](std::string_view ending) { return path.ends_with(ending); });
 }
 
 }  // namespace
@@ -27,7 +34,7 @@ fs::path InstalledShareFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/quillabo";
 }
 
-Content::Content(World& world) : share(world.options().shareFolder) {
+Content::Content(World& world) : log(world.log()), share(world.options().shareFolder) {
     if (share.empty()) share = InstalledShareFolder();
 }
 
@@ -43,9 +50,34 @@ bool Content::Exists(std::string_view path) const {
 }
 
 std::string Content::Read(std::string_view path) const {
-    if (auto found = supplied.find(path); found != supplied.end()) return found->second;
-    if (!Exists(path)) throw Error("there is no file {}", path);
-    return ReadFile(Locate(path));
+    auto found = supplied.find(path);
+    if (found == supplied.end() && !Exists(path)) throw Error("there is no file {}", path);
+    std::string bytes = found != supplied.end() ? found->second : ReadFile(Locate(path));
+    if (IsText(path)) CheckText(path, bytes);
+    return bytes;
+}
+
+void Content::ReportReads() {
+    std::vector<std::pair<std::string, int>> found;
+    {
+        std::scoped_lock lock(foundMutex);
+        found = std::exchange(foundElsewhere, {});
+    }
+    for (const auto& [path, line] : found) ReportNotUtf8(path, line);
+}
+
+// Such a letter shows as a question mark, which says nothing of where it came from.
+void Content::CheckText(std::string_view path, std::string_view bytes) const {
+    size_t fault = FindNotUtf8(bytes);
+    if (fault == bytes.npos) return;
+    int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(fault), '\n'));
+    if (std::this_thread::get_id() == home) return ReportNotUtf8(path, line);
+    std::scoped_lock lock(foundMutex);
+    foundElsewhere.emplace_back(path, line);
+}
+
+void Content::ReportNotUtf8(std::string_view path, int line) const {
+    if (reported.emplace(path).second) log.Error("{}:{}: this line is not UTF-8", path, line);
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view ending) const {

@@ -88,8 +88,12 @@ void XmlNode::Blame(std::string_view attribute, FunctionRef<void()> code) const 
     }
 }
 
+std::string XmlNode::Message(std::string_view problem) const {
+    return fmt::format("{}:{}: <{}> {}", file ? *file : "", line, name, problem);
+}
+
 void XmlNode::Throw(std::string_view problem) const {
-    throw XmlError("{}:{}: <{}> {}", file ? *file : "", line, name, problem);
+    throw XmlError("{}", Message(problem));
 }
 
 }  // namespace quillabo

@@ -59,6 +59,8 @@ struct XmlNode {
     [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
         Throw(fmt::format(format, std::forward<Args>(args)...));
     }
+    /// A problem as an error about this element says it: "scenes/Home.xml:12: <Sprite> has no picture".
+    std::string Message(std::string_view problem) const;
 
 private:
     [[noreturn]] void Throw(std::string_view problem) const;

@@ -1,5 +1,6 @@
 #include "engine/base/text.h"
 
+#include <bit>
 #include <charconv>
 #include <fmt/ranges.h>
 
@@ -115,6 +116,28 @@ int ParseChoice(std::string_view text, std::span<const std::string_view> names) 
     std::vector<std::string_view> choices(names.begin(), names.end());
     std::erase(choices, "");
     throw Error("\"{}\" is not one of {}", text, fmt::join(choices, ", "));
+}
+
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+    auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return std::nullopt;
+    char32_t character = lead & (0xffu >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return std::nullopt;
+        character = character << 6 | static_cast<char32_t>(text.front() & 0x3f);
+    }
+    return character;
+}
+
+size_t FindNotUtf8(std::string_view text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        size_t at = text.size() - rest.size();
+        if (!TakeCharacter(rest)) return at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace quillabo

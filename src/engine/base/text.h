@@ -1,6 +1,7 @@
 // Cutting text and reading values from it. The readers are strict: anything but a whole, finite value throws.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ Vec4 ParseVec4(std::string_view text);
 Color ParseColor(std::string_view text);
 /// The position of `text` among `names`.
 int ParseChoice(std::string_view text, std::span<const std::string_view> names);
+
+/// Takes one character off UTF-8 text. Where none begins, it takes what does not make one and gives nothing.
+std::optional<char32_t> TakeCharacter(std::string_view& text);
+/// Where the first byte is that is not part of a UTF-8 character, or npos.
+size_t FindNotUtf8(std::string_view text);
 
 /// Lets a map with string keys be searched by a string_view.
 struct TextHash {

@@ -8,21 +8,6 @@
 namespace quillabo {
 namespace {
 
-/// Takes one character off the text. A byte that is not UTF-8 becomes a question mark.
-char32_t TakeCharacter(std::string_view& text) {
-    auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return '?';
-    char32_t character = lead & (0xffu >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return '?';
-        character = character << 6 | static_cast<char32_t>(text.front() & 0x3f);
-    }
-    return character;
-}
-
 std::optional<Color> ReadColor(std::string_view text) {
     static constexpr std::pair<std::string_view, Color> named[] = {{"white", {1, 1, 1}}, {"black", {0, 0, 0}},
                                                                    {"red", {1, 0, 0}},   {"green", {0, 0.5f, 0}},
@@ -114,7 +99,7 @@ void TextLayout::Set(std::string_view text, const Font& font, const Options& opt
 void TextLayout::Read(std::string_view text, float fontSize) {
     letters.clear();
     for (Styles styles(fontSize); styles.TakeTags(text);) {
-        char32_t character = TakeCharacter(text);
+        char32_t character = TakeCharacter(text).value_or('?');  // What is not UTF-8 shows as question marks.
         if (character != '\r') letters.emplace_back(styles.current()).character = character;
     }
 }

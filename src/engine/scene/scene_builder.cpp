@@ -23,19 +23,21 @@ bool SceneBuilder::Register(std::string_view tag, Expander expander) {
 
 std::vector<Ref<Object>> SceneBuilder::Build(World& world, Ref<Object> parent,
                                              FunctionRef<void(SceneBuilder&, Object&)> build) {
-    return world.Assemble(parent, [&](Object& bench) {
-        SceneBuilder builder(world);
+    SceneBuilder builder(world);
+    auto make = [&](Object& bench) {
         build(builder, bench);
         for (size_t i = 0; i < builder.wiring.size(); ++i) {
             auto [node, step] = std::move(builder.wiring[i]);
             node->Blame("", step);
         }
-    });
+    };
+    return world.Assemble(parent, make, [&](const Entity& entity) { return builder.Origin(entity); });
 }
 
 Object& SceneBuilder::AddObject(Object& parent, const XmlNode& node) {
     if (node.name != "Object") node.Fail("should be <Object>");
     Object& object = *world.Create("", parent);
+    origins.emplace(&object, &node);
     object.layer = parent.layer == Layer::UI ? Layer::UI : Layer::Default;
     Apply(object, node);
     return object;
@@ -76,6 +78,7 @@ void SceneBuilder::AddComponent(Object& object, const XmlNode& element) {
     for (Component& existing : object.components())
         if (&existing.type() == type) component = &existing;
     if (!component) component = &object.Add(*type);
+    origins.try_emplace(component, &element);  // Where it was made, rather than where it was last edited.
     Later(element, [=, this, &object, &element] { type->description.Read(component, element, {world, object}); });
 }
 
@@ -85,6 +88,14 @@ const XmlNode& SceneBuilder::Keep(std::shared_ptr<const XmlNode> document) {
 
 void SceneBuilder::Later(const XmlNode& blamed, std::function<void()> step) {
     wiring.emplace_back(&blamed, std::move(step));
+}
+
+// What an expander or a hook has made was not written itself: the nearest object above it that was stands for it.
+const XmlNode* SceneBuilder::Origin(const Entity& entity) const {
+    if (auto found = origins.find(&entity); found != origins.end()) return found->second;
+    auto* component = dynamic_cast<const Component*>(&entity);
+    const Object* above = component ? &component->object() : static_cast<const Object&>(entity).holder();
+    return above ? Origin(*above) : nullptr;
 }
 
 }  // namespace quillabo

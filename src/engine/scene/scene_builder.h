@@ -2,6 +2,8 @@
 // so that a reference may point forwards. docs/scenes.md describes the format.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/assets/xml.h"
 #include "engine/scene/world.h"
 
@@ -35,9 +37,13 @@ private:
 
     void Apply(Object& object, const XmlNode& node);
     void AddComponent(Object& object, const XmlNode& element);
+    const XmlNode* Origin(const Entity& entity) const;
 
     std::vector<std::pair<const XmlNode*, std::function<void()>>> wiring;
     std::vector<std::shared_ptr<const XmlNode>> documents;
+    /// The element that each object and component was written as, for the errors of their first hooks. Kept by the
+    /// builder, which lives until they are awake, rather than by every object for the rest of its life.
+    std::unordered_map<const Entity*, const XmlNode*> origins;
 };
 
 }  // namespace quillabo

@@ -43,6 +43,8 @@ void Scenes::LoadNow(const std::string& scene) {
 void Scenes::Step(Phase phase) {
     if (phase != Phase::Load || !loading()) return;
     if (!world.options().waitForLoads && pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    pending.wait();
+    world.Get<Content>().ReportReads();  // In the frame that the scene changes in, whenever the load finished.
     Enter(std::string(pendingName), *pending.get());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <atomic>
+#include <ranges>
 
 #include "engine/routine/scheduler.h"
 
@@ -8,6 +9,7 @@ namespace quillabo {
 
 World::World(WorldOptions options)
     : m_options(std::move(options)), m_log(m_options.logSink), m_random(m_options.seed), m_root(new Object) {
+    m_root->name = "[World]";  // For the errors of what it guards: the systems' steps, and whatever it owns.
     Enrol(*m_root);
     m_root->RefreshActivity();
 }
@@ -83,7 +85,7 @@ Ref<Object> World::Create(std::string name, Ref<Object> parent) {
     return object;
 }
 
-std::vector<Ref<Object>> World::Assemble(Ref<Object> parent, FunctionRef<void(Object&)> build) {
+std::vector<Ref<Object>> World::Assemble(Ref<Object> parent, FunctionRef<void(Object&)> build, Origins origins) {
     struct Bench {
         ~Bench() {
             while (object.childCount() > 0) world.DestroyNow(*object.m_children.back());
@@ -101,8 +103,16 @@ std::vector<Ref<Object>> World::Assemble(Ref<Object> parent, FunctionRef<void(Ob
         object->MoveUnder(parent ? *parent : *m_root);
         object->MarkActivity(waking);
     }
+    m_waking.push_back(origins);
     for (const auto& component : waking) component->Refresh();
+    m_waking.pop_back();
     return made;
+}
+
+const XmlNode* World::OriginOf(const Entity& entity) const {
+    for (Origins origins : m_waking | std::views::reverse)
+        if (const XmlNode* origin = origins(entity)) return origin;
+    return nullptr;
 }
 
 void World::ClearScene() {

@@ -11,6 +11,8 @@
 
 namespace quillabo {
 
+struct XmlNode;
+
 struct WorldOptions {
     /// Holds content/ and what the build made of it: atlases/ and streaming/.
     std::filesystem::path shareFolder;
@@ -56,9 +58,17 @@ public:
     /// The hidden object that holds the top level. It lives as long as the world, so it can own anything.
     Object& root() const { return *m_root; }
     Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
+    /// The element of a scene or template file that an entity was written as, or null if it was not.
+    using Origins = FunctionRef<const XmlNode*(const Entity&)>;
     /// Lets `build` make and wire objects under `bench`, where no hook runs; then moves them under `parent` with
-    /// their local poses and wakes them together. If `build` throws, nothing is left behind.
-    std::vector<Ref<Object>> Assemble(Ref<Object> parent, FunctionRef<void(Object& bench)> build);
+    /// their local poses and wakes them together. If `build` throws, nothing is left behind. While they wake,
+    /// `origins` tells where they were written.
+    std::vector<Ref<Object>> Assemble(
+        Ref<Object> parent, FunctionRef<void(Object& bench)> build,
+        Origins origins = [](const Entity&) -> const XmlNode* { return nullptr; });
+    /// Where an entity that is being woken by `Assemble` was written, so that the errors of its first hooks can say.
+    /// Null at any other time.
+    const XmlNode* OriginOf(const Entity& entity) const;
     /// Destroys, at once, every top-level object that is not kept across scenes. Only between frames.
     void ClearScene();
 
@@ -141,6 +151,8 @@ private:
     Components m_starting, m_fixedUpdating, m_updating, m_lateUpdating;
     std::vector<Components> m_spareLists;
     std::vector<Ref<Entity>> m_doomed;
+    /// Of the builds that are waking what they made, innermost last: one may wake another by making a template.
+    std::vector<Origins> m_waking;
 
     int64_t m_frame = 0;
     double m_time = 0, m_fixedTime = 0;

@@ -1,9 +1,21 @@
 #include "engine/assets/content.h"
 #include "engine/probe.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "support/world_test.h"
 
 namespace quillabo {
+
+/// Makes a part of its own as it wakes, as a rig makes its bones; the part fails to wake, having no skeleton.
+class Sprouting : public Component {
+    void Awake() override {
+        auto shoot = world().Create("shoot", object());
+        shoot->SetActive(false);
+        shoot->Add<SkeletonAnimation>()->animationName = "idle";
+        shoot->SetActive(true);
+    }
+};
+QUILLABO_COMPONENT(Sprouting);
 
 struct SceneFileTest : WorldTest {
     SceneFileTest() {
@@ -52,6 +64,31 @@ TEST_F(SceneFileTest, FaultsNameTheFileAndLineAndLeaveNothingBehind) {
     }
 }
 
+TEST_F(SceneFileTest, AnErrorAsWhatWasBuiltWakesNamesWhereItWasWritten) {
+    content.Supply("templates/puppet.xml",
+                   "<Object name='puppet'>\n  <SkeletonAnimation animation='idle'/>\n</Object>");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { Load("\n<Object name='a'>\n<SkeletonAnimation animation='idle'/></Object>"); },
+         "a (SkeletonAnimation): scenes/Test.xml:3: <SkeletonAnimation> the skeleton has no file"},
+        {[&] { Load("<Object name='stage'><Object template='puppet'/></Object>"); },
+         "stage/puppet (SkeletonAnimation): templates/puppet.xml:2: <SkeletonAnimation> the skeleton has no file"},
+        {[&] { Instantiate(world, "puppet"); },
+         "puppet (SkeletonAnimation): templates/puppet.xml:2: <SkeletonAnimation> the skeleton has no file"},
+        {[&] { Load("\n<Object name='tree'><Sprouting/></Object>"); },
+         "tree/shoot (SkeletonAnimation): scenes/Test.xml:2: <Object> the skeleton has no file"},
+        // Once they are awake, errors are the game's and not the file's.
+        {[&] {
+             Load("<Object name='later' active='false'><SkeletonAnimation animation='idle'/></Object>");
+             Find("later")->SetActive(true);
+         },
+         "later (SkeletonAnimation): the skeleton has no file"},
+    };
+    for (const auto& [make, error] : cases) {
+        make();
+        EXPECT_THAT(TakeProblems(), ElementsAre(error));
+    }
+}
+
 TEST_F(SceneFileTest, ALoadReplacesAllButWhatIsKeptAndAMissingSceneChangesNothing) {
     Load(R"(<Object name="old"/><Object name="kept"/>)");
     Find("kept")->KeepAcrossScenes();
@@ -60,7 +97,7 @@ TEST_F(SceneFileTest, ALoadReplacesAllButWhatIsKeptAndAMissingSceneChangesNothin
 
     scenes.Load("Nowhere");
     Step();
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("scenes/Nowhere.xml")));
+    EXPECT_THAT(TakeProblems(), ElementsAre("[World]: there is no file scenes/Nowhere.xml"));
     scenes.Load("Next");
     EXPECT_TRUE(scenes.loading() && world.Find("old"));
     Step();
