@@ -103,9 +103,13 @@ std::vector<Ref<Object>> World::Assemble(Ref<Object> parent, FunctionRef<void(Ob
         object->MoveUnder(parent ? *parent : *m_root);
         object->MarkActivity(waking);
     }
+    // Popped also when a wake throws, for the lookup lives no longer than this call.
     m_waking.push_back(origins);
+    struct Waking {
+        ~Waking() { stack.pop_back(); }
+        std::vector<Origins>& stack;
+    } wakingNow{m_waking};
     for (const auto& component : waking) component->Refresh();
-    m_waking.pop_back();
     return made;
 }
 
