@@ -66,6 +66,12 @@ TEST_F(SlimePlayTest, EachOperationCanBeFinishedAndOnlyTheFirstOnesBringAnAdvert
     }
 }
 
+TEST_F(SlimePlayTest, TheTestPlayerTakesAnotherDecorationWhenItsOwnIsOutOfSight) {
+    Arm(3);
+    player.emplace(*session, pilot::PlayerOptions{.goal = "Level4", .operation = 7});  // the seventh of a tray of 15
+    EXPECT_TRUE(Play());
+}
+
 TEST_F(SlimePlayTest, AChoiceBringsItsBackgroundAndMusicAndTheSharedSlimeOnlyWhereItIsPlayedWith) {
     struct Case {
         int slime, operation, background;

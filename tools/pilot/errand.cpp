@@ -34,9 +34,12 @@ Ref<Object> Errand::WantedButton(World& world) const {
         if (x < 0) tagged("PrevPage");
         if (x > world.screenSize().x) tagged("NextPage");
     }
-    if (auto choices = world.FindWithTag("Choices"); choices && choices->childCount() > 0)
-        wanted.push_back(scene == "Level4" ? choices->Child((operation - 1) % choices->childCount())
-                                           : world.Find("HomeBtn"));
+    if (auto choices = world.FindWithTag("Choices"); choices && choices->childCount() > 0) {
+        // Its own choice first; when that has been scrolled out of sight, another, as a child would.
+        for (int i = 0, count = scene == "Level4" ? choices->childCount() : 0; i < count; ++i)
+            wanted.push_back(choices->Child((operation - 1 + i) % count));
+        if (scene != "Level4") wanted.push_back(world.Find("HomeBtn"));
+    }
 
     auto clickable =
         std::ranges::find_if(wanted, [](const Ref<Object>& button) { return ClickPoint(button).has_value(); });
